@@ -1,0 +1,45 @@
+# Thin driver over CMake. `make run` starts Glyvant, `make test` runs every test.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+BUILD_PACKAGES = cmake g++ make libgtest-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
+FUZZ_PACKAGES = clang libclang-rt-14-dev
+
+.PHONY: all deps build run test bench fuzz sanitize clean
+
+all: build
+
+deps:
+	@sh tools/deps.sh $(BUILD_PACKAGES)
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/bin/glyvant
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks install their own font corpus; see bench/README.md.
+bench: build
+	sh bench/run.sh $(BUILD)
+
+# Tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGLYVANT_SANITIZE=ON -DGLYVANT_BENCH=OFF
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer targets; FUZZ_SECONDS per target (default 60).
+fuzz:
+	@sh tools/deps.sh $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYVANT_FUZZ=ON -DGLYVANT_TESTS=OFF -DGLYVANT_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS)
+	sh fuzz/run.sh build-fuzz $${FUZZ_SECONDS:-60}
+
+clean:
+	rm -rf $(BUILD) build-asan build-fuzz

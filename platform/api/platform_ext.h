@@ -1,0 +1,63 @@
+// Platform services outside Windows 3.1, for tests and tools only (never for
+// program code): restarting the task's machine, host path translation, the
+// call trace and fault injection.
+#ifndef GLYVANT_PLATFORM_EXT_H
+#define GLYVANT_PLATFORM_EXT_H
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Throws away the task's machine (drive map, current directories, open files,
+// memory blocks, faults, environment) and builds it again from the host
+// environment and working directory on next use. Tests call it after changing
+// XDG_DATA_HOME, GLYVANT_* variables or the working directory.
+void ResetMachine();
+
+// Host path -> DOS path under the drive map. With mapDeep, a directory whose
+// DOS path would exceed DOS's limits gets a drive letter of its own (the first
+// free one from D:), so that every readable host file has a DOS path.
+// Returns false when the file lies on no drive or cannot be named in DOS.
+bool HostToDosPath(const std::string& hostPath, std::string& dosPath, bool mapDeep);
+
+// DOS path -> host path, as the file calls resolve it. False with a DOS error
+// code when it does not resolve.
+bool DosToHostPath(const std::string& dosPath, std::string& hostPath, int* dosError = nullptr);
+
+// The host folder behind a drive letter; empty when the letter is not mapped.
+std::string DriveRoot(char letter);
+
+// ---- Call trace ---------------------------------------------------------------
+// One entry per traced platform call: its published name, its integer
+// arguments in order, a text argument (a path, a section/key) and the result.
+struct TraceEntry {
+    std::string call;
+    std::vector<long> args;
+    std::string text;
+    long result = 0;
+};
+
+void TraceStart();  // clears the trace and starts recording
+void TraceStop();
+const std::vector<TraceEntry>& Trace();
+// Number of recorded calls with this name.
+size_t TraceCount(const std::string& call);
+
+// ---- Fault injection ------------------------------------------------------------
+enum class Fault {
+    NextAllocation,  // the next GlobalAlloc returns 0
+    NextWrite,       // the next file write fails (HFILE_ERROR / profile write FALSE)
+    DiskFull,        // from now on writes store nothing and report a short write
+};
+void InjectFault(Fault fault);
+// Marks a drive (letter) not ready, or ready again.
+void SetDriveNotReady(char letter, bool notReady);
+// Clears every injected fault and not-ready mark.
+void ClearFaults();
+
+}  // namespace platform
+
+#endif

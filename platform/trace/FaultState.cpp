@@ -1,0 +1,63 @@
+#include "trace/FaultState.h"
+
+#include <platform_ext.h>
+
+#include <bitset>
+#include <cctype>
+
+namespace platform {
+namespace {
+
+struct FaultFlags {
+    bool allocation = false;
+    bool write = false;
+    bool diskFull = false;
+    std::bitset<26> notReady;
+};
+
+FaultFlags& Flags() {
+    static FaultFlags flags;
+    return flags;
+}
+
+int DriveIndex(char letter) {
+    int upper = std::toupper(static_cast<unsigned char>(letter));
+    return (upper >= 'A' && upper <= 'Z') ? upper - 'A' : -1;
+}
+
+bool Take(bool& flag) {
+    bool was = flag;
+    flag = false;
+    return was;
+}
+
+}  // namespace
+
+void InjectFault(Fault fault) {
+    switch (fault) {
+    case Fault::NextAllocation: Flags().allocation = true; break;
+    case Fault::NextWrite: Flags().write = true; break;
+    case Fault::DiskFull: Flags().diskFull = true; break;
+    }
+}
+
+void SetDriveNotReady(char letter, bool notReady) {
+    int index = DriveIndex(letter);
+    if (index >= 0) Flags().notReady[index] = notReady;
+}
+
+void ClearFaults() { Flags() = FaultFlags{}; }
+
+namespace faults {
+
+bool TakeAllocationFault() { return Take(Flags().allocation); }
+bool TakeWriteFault() { return Take(Flags().write); }
+bool DiskFull() { return Flags().diskFull; }
+
+bool DriveNotReady(char letter) {
+    int index = DriveIndex(letter);
+    return index >= 0 && Flags().notReady[index];
+}
+
+}  // namespace faults
+}  // namespace platform
