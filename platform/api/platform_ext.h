@@ -51,6 +51,8 @@ enum class Fault {
     NextAllocation,  // the next GlobalAlloc returns 0
     NextWrite,       // the next file write fails (HFILE_ERROR / profile write FALSE)
     DiskFull,        // from now on writes store nothing and report a short write
+    NextWindowCreation,  // the next CreateWindowEx fails
+    NextFontResource,    // the next font-resource call fails
 };
 void InjectFault(Fault fault);
 // Marks a drive (letter) not ready, or ready again.

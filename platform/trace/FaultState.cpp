@@ -12,6 +12,8 @@ struct FaultFlags {
     bool allocation = false;
     bool write = false;
     bool diskFull = false;
+    bool windowCreation = false;
+    bool fontResource = false;
     std::bitset<26> notReady;
 };
 
@@ -38,6 +40,8 @@ void InjectFault(Fault fault) {
     case Fault::NextAllocation: Flags().allocation = true; break;
     case Fault::NextWrite: Flags().write = true; break;
     case Fault::DiskFull: Flags().diskFull = true; break;
+    case Fault::NextWindowCreation: Flags().windowCreation = true; break;
+    case Fault::NextFontResource: Flags().fontResource = true; break;
     }
 }
 
@@ -52,6 +56,8 @@ namespace faults {
 
 bool TakeAllocationFault() { return Take(Flags().allocation); }
 bool TakeWriteFault() { return Take(Flags().write); }
+bool TakeWindowCreationFault() { return Take(Flags().windowCreation); }
+bool TakeFontResourceFault() { return Take(Flags().fontResource); }
 bool DiskFull() { return Flags().diskFull; }
 
 bool DriveNotReady(char letter) {

@@ -8,6 +8,10 @@ namespace platform::faults {
 bool TakeAllocationFault();
 // True once for an injected NextWrite fault.
 bool TakeWriteFault();
+// True once for an injected NextWindowCreation fault.
+bool TakeWindowCreationFault();
+// True once for an injected NextFontResource fault.
+bool TakeFontResourceFault();
 // True while the disk is full.
 bool DiskFull();
 // True while the drive (letter 'A' to 'Z') is marked not ready.
