@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-BUILD_PACKAGES = cmake g++ make libgtest-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-dejavu-core
+BUILD_PACKAGES = cmake g++ make libgtest-dev libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev fonts-dejavu-core fonts-liberation
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 
 .PHONY: all deps build run test bench fuzz sanitize clean

@@ -42,6 +42,19 @@ typedef int16_t HFILE;
 #define FALSE 0
 #endif
 
+// ---- Geometry shared by USER and GDI (16-bit coordinates) --------------------
+struct POINT {
+    int16_t x, y;
+};
+struct SIZE {
+    int16_t cx, cy;
+};
+struct RECT {
+    int16_t left, top, right, bottom;
+};
+typedef RECT* LPRECT;
+typedef const RECT* LPCRECT;
+
 // ---- Task entry ------------------------------------------------------------
 // The program defines WinMain; the platform's main sets up the task and calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show);
@@ -133,5 +146,9 @@ int WINAPI GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultTex
                                    LPSTR buffer, int size, LPCSTR file);
 BOOL WINAPI WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value,
                                       LPCSTR file);
+
+// ---- Drawing (GDI) and windows (USER) ---------------------------------------
+#include "win_gdi.h"
+#include "win_user.h"
 
 #endif

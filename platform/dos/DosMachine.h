@@ -5,6 +5,7 @@
 #define GLYVANT_PLATFORM_DOS_MACHINE_H
 
 #include <string>
+#include <vector>
 
 namespace platform::dos {
 
@@ -14,11 +15,19 @@ enum class Need {
                 // then names a new host entry: its 8.3 name in lower case
 };
 
+enum class Kind {
+    Missing,    // Creatable only: the last component names a new entry
+    File,       // a regular file
+    Directory,  // a folder (a drive's root included)
+    Other,      // a FIFO, device or socket: never opened as a file
+};
+
 struct Resolved {
     int error = 0;     // 0, or the DOS error code (DOSERR_*) the call fails with
     std::string host;  // the host path when error is 0
     char drive = 0;    // the drive letter ('A' to 'Z') the path lies on
     std::string dos;   // the full, canonical DOS path ("C:\WINDOWS\WIN.INI")
+    Kind kind = Kind::Missing;
 };
 
 // Resolves a DOS path, absolute or relative to the current drive and
@@ -28,6 +37,35 @@ Resolved Resolve(const std::string& dosPath, Need need);
 
 // The platform created, removed or renamed entries in this host folder.
 void Invalidate(const std::string& hostDir);
+
+// One entry of a DOS directory listing.
+struct Listed {
+    std::string name;  // 8.3 name, upper case
+    bool directory = false;
+    bool readOnly = false;  // the host file lacks its owner's write bit
+    bool hidden = false;    // the host name starts with a dot
+};
+
+// The files and folders of a DOS directory in the order of their 8.3 names
+// (FIFOs, devices and links out of the drive are left out). Returns 0 or the
+// DOS error code.
+int List(const std::string& dosDir, std::vector<Listed>& entries);
+
+// The current drive, 'A' to 'Z'.
+char CurrentDrive();
+// Makes a mapped drive current; false (nothing changes) for an unmapped one.
+bool SelectDrive(char letter);
+// Makes a directory current on its drive (not selecting the drive). Returns 0
+// or the DOS error code.
+int ChangeDirectory(const std::string& dosPath);
+// The drive's current directory without drive and leading backslash, "" at
+// the root. False when the letter is not mapped.
+bool CurrentDirectory(char letter, std::string& dir);
+// Whether the letter is mapped, and whether its folder is there.
+bool DriveMapped(char letter);
+bool DriveReady(char letter);
+// The number of drives as DOS counts them (the last mapped letter, A: = 1).
+int DriveCount();
 
 }  // namespace platform::dos
 

@@ -1,0 +1,231 @@
+// The name benchmark: ReadFontNames against the pread floor and against
+// FreeType over a corpus of real TrueType files, the whole fontnames process
+// against the floor process, and the agreement of the names with FreeType's.
+//
+//   name_bench LIST [TOOL FLOOR_TOOL]   LIST: one host path of a .ttf per line
+//   name_bench --once FILE WARM         one call of each reader on FILE, after a
+//                                       warm-up on WARM, between marker calls
+//                                       that bench/run.sh finds in an strace log
+#include "bench/FloorReader.h"
+#include "fonts/ReadFontNames.h"
+
+#include <platform_ext.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SFNT_NAMES_H
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int Passes = 5;
+
+struct Corpus {
+    std::vector<std::string> host, dos;
+};
+
+std::string ViaReadFontNames(const std::string& dos) {
+    char name[256];
+    ReadFontNames(dos.c_str(), name, nullptr);
+    return name;
+}
+
+// The name the reader should give, from FreeType: the last record for
+// platform 3, language 0x0409, name ID 4, each code unit's low byte, cut at
+// 128 units (the reader's working buffer) and at the first NUL.
+struct FreeTypeName {
+    bool found = false;
+    bool cut = false;
+    std::string name;
+};
+
+FreeTypeName ViaFreeType(FT_Library lib, const std::string& host) {
+    FreeTypeName out;
+    FT_Face face;
+    if (FT_New_Face(lib, host.c_str(), 0, &face) != 0) return out;
+    FT_UInt count = FT_Get_Sfnt_Name_Count(face);
+    for (FT_UInt i = 0; i < count; ++i) {
+        FT_SfntName n;
+        if (FT_Get_Sfnt_Name(face, i, &n) != 0) continue;
+        if (n.platform_id != 3 || n.language_id != 0x0409 || n.name_id != 4) continue;
+        out.found = true;
+        out.cut = n.string_len > 256;
+        out.name.clear();
+        for (FT_UInt k = 0; k + 1 < std::min<FT_UInt>(n.string_len, 256); k += 2) {
+            if (n.string[k + 1] == 0) break;
+            out.name += char(n.string[k + 1]);
+        }
+    }
+    FT_Done_Face(face);
+    return out;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The fastest of several passes over the corpus, in seconds.
+double BestPass(size_t files, const std::function<void(size_t)>& readOne) {
+    double best = 1e9;
+    for (int pass = 0; pass < Passes; ++pass) {
+        auto start = Clock::now();
+        for (size_t i = 0; i < files; ++i) readOne(i);
+        best = std::min(best, Seconds(Clock::now() - start));
+    }
+    return best;
+}
+
+// Wall time of one run of a program over the corpus, output to `outPath`.
+double RunProcess(const std::string& program, const std::vector<std::string>& files,
+                  const std::string& outPath) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& f : files) argv.push_back(const_cast<char*>(f.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    auto start = Clock::now();
+    pid_t pid;
+    int status = -1;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0)
+        waitpid(pid, &status, 0);
+    double took = Seconds(Clock::now() - start);
+    posix_spawn_file_actions_destroy(&actions);
+    return took;
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Row(const char* what, double seconds, size_t files, double floorSeconds, const char* target) {
+    std::printf("%-34s %10.2f us/file %8.2fx  %s\n", what, seconds / files * 1e6,
+                seconds / floorSeconds, target);
+}
+
+int Once(const char* file, const char* warm) {
+    FT_Library lib;
+    FT_Init_FreeType(&lib);
+    std::string dos, warmDos;
+    platform::HostToDosPath(warm, warmDos, true);
+    platform::HostToDosPath(file, dos, true);
+    ViaReadFontNames(warmDos);
+    floorreader::ReadFullName(warm);
+    ViaFreeType(lib, warm);
+    // Markers: run.sh counts the system calls between each begin and end.
+    access("/@bench-begin-floor", F_OK);
+    floorreader::ReadFullName(file);
+    access("/@bench-end", F_OK);
+    access("/@bench-begin-ReadFontNames", F_OK);
+    platform::TraceStart();
+    ViaReadFontNames(dos);
+    platform::TraceStop();
+    access("/@bench-end", F_OK);
+    access("/@bench-begin-FreeType", F_OK);
+    ViaFreeType(lib, file);
+    access("/@bench-end", F_OK);
+    std::map<std::string, int> calls;
+    for (const platform::TraceEntry& e : platform::Trace()) ++calls[e.call];
+    std::printf("platform calls of ReadFontNames on %s:", file);
+    for (const auto& [name, count] : calls) std::printf(" %s %d", name.c_str(), count);
+    std::printf("\n");
+    FT_Done_FreeType(lib);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--once") == 0) return Once(argv[2], argv[3]);
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: name_bench LIST [TOOL FLOOR_TOOL] | --once FILE WARM\n");
+        return 2;
+    }
+    Corpus corpus;
+    std::ifstream list(argv[1]);
+    for (std::string line; std::getline(list, line);) {
+        if (line.empty()) continue;
+        std::string dos;
+        if (!platform::HostToDosPath(line, dos, true)) {
+            std::printf("no DOS path: %s\n", line.c_str());
+            continue;
+        }
+        corpus.host.push_back(line);
+        corpus.dos.push_back(dos);
+    }
+    const size_t n = corpus.host.size();
+    if (n == 0) return 1;
+    FT_Library lib;
+    FT_Init_FreeType(&lib);
+
+    // Warm the page cache and the DOS view's folders once for every reader.
+    for (size_t i = 0; i < n; ++i) {
+        floorreader::ReadFullName(corpus.host[i].c_str());
+        ViaReadFontNames(corpus.dos[i]);
+        ViaFreeType(lib, corpus.host[i]);
+    }
+    double floorTime = BestPass(n, [&](size_t i) { floorreader::ReadFullName(corpus.host[i].c_str()); });
+    double readerTime = BestPass(n, [&](size_t i) { ViaReadFontNames(corpus.dos[i]); });
+    double freeTypeTime = BestPass(n, [&](size_t i) { ViaFreeType(lib, corpus.host[i]); });
+    double pathTime = BestPass(n, [&](size_t i) {
+        std::string dos;
+        platform::HostToDosPath(corpus.host[i], dos, true);
+    });
+
+    std::printf("corpus: %zu files, best of %d passes\n\n", n, Passes);
+    std::printf("%-34s %18s %9s  %s\n", "reader", "time", "vs floor", "target");
+    Row("floor (open, pread, close)", floorTime, n, floorTime, "");
+    Row("ReadFontNames", readerTime, n, floorTime, readerTime <= 1.5 * floorTime ? "<= 1.5x: met" : "<= 1.5x: MISSED");
+    Row("FreeType New_Face + Get_Sfnt_Name", freeTypeTime, n, floorTime,
+        readerTime < freeTypeTime ? "ReadFontNames faster: met" : "ReadFontNames faster: MISSED");
+    Row("HostToDosPath (tool's share)", pathTime, n, floorTime, "");
+
+    if (argc == 4) {
+        std::string toolOut = std::string(argv[1]) + ".tool.out", floorOut = std::string(argv[1]) + ".floor.out";
+        double tool = 1e9, floorProc = 1e9;
+        for (int pass = 0; pass < Passes; ++pass) {
+            floorProc = std::min(floorProc, RunProcess(argv[3], corpus.host, floorOut));
+            tool = std::min(tool, RunProcess(argv[2], corpus.host, toolOut));
+        }
+        std::printf("\n%-34s %10.2f ms\n", "floor process over the corpus", floorProc * 1e3);
+        std::printf("%-34s %10.2f ms %8.2fx  %s\n", "fontnames process over the corpus", tool * 1e3,
+                    tool / floorProc, tool <= 1.5 * floorProc ? "<= 1.5x: met" : "<= 1.5x: MISSED");
+        std::printf("%-34s %s\n", "outputs identical", Slurp(toolOut) == Slurp(floorOut) ? "yes" : "NO");
+    }
+
+    size_t agree = 0;
+    std::printf("\nagreement with FreeType (platform 3, language 0x0409, name ID 4, low bytes):\n");
+    for (size_t i = 0; i < n; ++i) {
+        std::string ours = ViaReadFontNames(corpus.dos[i]);
+        FreeTypeName theirs = ViaFreeType(lib, corpus.host[i]);
+        if (ours == theirs.name) {
+            ++agree;
+            continue;
+        }
+        const char* why = !theirs.found ? "FreeType has no such record"
+                          : theirs.cut  ? "name longer than 128 characters"
+                                        : "different record or string";
+        std::printf("  DIFFERS %s: ours \"%s\", FreeType \"%s\" (%s)\n", corpus.host[i].c_str(),
+                    ours.c_str(), theirs.name.c_str(), why);
+    }
+    std::printf("  %zu of %zu files agree\n", agree, n);
+    FT_Done_FreeType(lib);
+    return 0;
+}

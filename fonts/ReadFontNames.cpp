@@ -1,0 +1,158 @@
+#include "fonts/ReadFontNames.h"
+
+#include "support/QevFileStream.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Sizes of the sfnt structures the reader walks, in bytes.
+constexpr UINT OffsetTableBytes = 12;
+constexpr UINT DirectoryEntryBytes = 16;
+constexpr UINT NameHeaderBytes = 6;
+constexpr UINT NameRecordBytes = 12;
+
+constexpr WORD StreamBufferBytes = 1024;
+constexpr UINT MaxDirectoryEntries = 40;
+// The working buffer a name string is read into: 128 UTF-16 code units.
+constexpr UINT WorkBufferBytes = 256;
+// Stream positions are signed 32-bit; no table may reach beyond them.
+constexpr DWORD MaxFilePosition = 0x7FFFFFFF;
+
+constexpr BYTE NameTag[4] = {0x6E, 0x61, 0x6D, 0x65};  // "name"
+constexpr WORD PlatformMicrosoft = 3;
+constexpr WORD LanguageUsEnglish = 0x0409;
+constexpr WORD NameIdCopyright = 0;
+constexpr WORD NameIdFullName = 4;
+
+WORD Be16(const BYTE* p) { return static_cast<WORD>(p[0] << 8 | p[1]); }
+DWORD Be32(const BYTE* p) {
+    return DWORD(p[0]) << 24 | DWORD(p[1]) << 16 | DWORD(p[2]) << 8 | DWORD(p[3]);
+}
+
+struct Outputs {
+    LPSTR fullName;
+    LPSTR copyright;
+};
+
+// The `name` table's place in the file, as its directory entry gives it.
+struct TableSpan {
+    DWORD offset = 0;
+    DWORD length = 0;
+};
+
+struct NameRecord {
+    WORD platformId, languageId, nameId, length, offset;
+};
+
+NameRecord ParseRecord(const BYTE* p) {
+    // encodingID (p + 2) is not looked at: Symbol and Unicode records are both taken.
+    return {Be16(p), Be16(p + 4), Be16(p + 6), Be16(p + 8), Be16(p + 10)};
+}
+
+// The output a record's string goes to, or null when the record is not wanted.
+LPSTR Destination(const NameRecord& record, const Outputs& out) {
+    if (record.platformId != PlatformMicrosoft || record.languageId != LanguageUsEnglish)
+        return nullptr;
+    if (record.nameId == NameIdFullName) return out.fullName;
+    if (record.nameId == NameIdCopyright) return out.copyright;
+    return nullptr;
+}
+
+// Every whole 2-byte unit becomes its low byte (the second in the file).
+void StoreLowBytes(const BYTE* units, UINT bytes, LPSTR out) {
+    UINT count = bytes / 2;
+    for (UINT i = 0; i < count; ++i) out[i] = static_cast<char>(units[2 * i + 1]);
+    out[count] = '\0';
+}
+
+// Scans at most the first 40 directory entries for the `name` table. False
+// when the directory cannot be read or holds no usable `name` entry.
+bool FindNameTable(QevFileStream& stream, TableSpan& table) {
+    BYTE offsetTable[OffsetTableBytes];
+    if (!stream.Read(offsetTable, OffsetTableBytes).IsOk()) return false;
+    UINT numTables = Be16(offsetTable + 4);
+    for (UINT i = 0; i < numTables && i < MaxDirectoryEntries; ++i) {
+        BYTE entry[DirectoryEntryBytes];
+        if (!stream.Read(entry, DirectoryEntryBytes).IsOk()) return false;
+        if (!std::equal(NameTag, NameTag + 4, entry)) continue;
+        table.offset = Be32(entry + 8);
+        table.length = Be32(entry + 12);
+        // A directory overwritten with noise (a font damaged in transfer) can
+        // name a table that ends beyond any possible file position.
+        return table.offset <= MaxFilePosition && table.length <= MaxFilePosition - table.offset;
+    }
+    return false;
+}
+
+// Reads the taken records' strings. Each string must lie inside the table,
+// after the records; a read that fails (the file ends inside the table) ends
+// the walk with whatever was found before it.
+void ReadNameTable(QevFileStream& stream, const TableSpan& table, const Outputs& out) {
+    // Fonts stripped by subsetting tools sometimes keep a `name` entry of
+    // length 0; such a table has no header to read.
+    if (table.length < NameHeaderBytes) return;
+    BYTE header[NameHeaderBytes];
+    if (!stream.Seek(static_cast<LONG>(table.offset), QevStream::SeekStart)
+             .Read(header, NameHeaderBytes)
+             .IsOk())
+        return;
+    DWORD count = Be16(header + 2);
+    DWORD stringOffset = Be16(header + 4);
+    // A damaged count can promise more records than the table holds; only the
+    // records that lie inside the table are examined.
+    count = std::min<DWORD>(count, (table.length - NameHeaderBytes) / NameRecordBytes);
+    DWORD storageStart = NameHeaderBytes + count * NameRecordBytes;
+
+    for (DWORD i = 0; i < count; ++i) {
+        BYTE raw[NameRecordBytes];
+        if (!stream.Read(raw, NameRecordBytes).IsOk()) return;
+        NameRecord record = ParseRecord(raw);
+        LPSTR dest = Destination(record, out);
+        if (!dest) continue;
+        // Converters that count the string offset from the wrong place leave
+        // strings that start inside the records or end past the table: such a
+        // record is skipped, as if it were absent.
+        DWORD start = stringOffset + record.offset;
+        if (start < storageStart || start > table.length || record.length > table.length - start)
+            continue;
+        // The record may be longer than the working buffer: only its first
+        // 256 bytes (128 characters) are read, so the buffer and the output
+        // (129 bytes) are never overrun.
+        BYTE work[WorkBufferBytes];
+        UINT bytes = std::min<UINT>(record.length, WorkBufferBytes);
+        if (bytes < 2) {  // no whole unit: an empty name, and nothing to read
+            dest[0] = '\0';
+            continue;
+        }
+        LONG resume = stream.TellRead();
+        if (!stream.Seek(static_cast<LONG>(table.offset + start), QevStream::SeekStart)
+                 .Read(work, bytes)
+                 .IsOk())
+            return;
+        StoreLowBytes(work, bytes, dest);
+        stream.Seek(resume, QevStream::SeekStart);
+    }
+}
+
+UINT Length(LPCSTR text) {
+    UINT length = 0;
+    while (text[length] != '\0') ++length;
+    return length;
+}
+
+}  // namespace
+
+UINT ReadFontNames(LPCSTR path, LPSTR fullName, LPSTR copyright) {
+    QevFileStream stream(path, QevFileStream::OpenRead, StreamBufferBytes);
+    if (fullName) fullName[0] = '\0';
+    if (copyright) copyright[0] = '\0';
+    if (stream.IsOk()) {
+        TableSpan table;
+        if (FindNameTable(stream, table)) ReadNameTable(stream, table, {fullName, copyright});
+    }
+    stream.Close();
+    if (fullName) return Length(fullName);
+    return copyright ? Length(copyright) : 0;
+}

@@ -1,0 +1,81 @@
+// Cached listings of host folders under their 8.3 names. A listing is read
+// once and reused until the host reports a change in the folder (inotify), so
+// resolving a path costs no system call at all while nothing changes. Where
+// the host cannot watch a folder, the listing is validated by the folder's
+// stat identity and modification time instead.
+#ifndef GLYVANT_PLATFORM_DIR_CACHE_H
+#define GLYVANT_PLATFORM_DIR_CACHE_H
+
+#include <ctime>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace platform::dos {
+
+enum class EntryKind {
+    File,       // a regular file (or a link to one inside the drive)
+    Directory,  // a folder (or a link to one inside the drive)
+    Other,      // FIFO, device, socket, dangling link: never opened
+    Outside,    // a link leading out of the drive's folder: not followed
+};
+
+struct DirEntry {
+    std::string dos;   // 8.3 name, upper case
+    std::string host;  // the host entry's own name
+    EntryKind kind;
+    bool link;         // a symbolic link (its target is checked again on use)
+};
+
+struct Listing {
+    std::vector<DirEntry> entries;  // in the order of the 8.3 names
+    std::unordered_map<std::string, size_t> byHost;  // host name -> index in entries
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    bool watched = false;  // the host reports changes: reuse without a stat
+    bool trusted = false;  // unwatched: read late enough after the last change
+
+    const DirEntry* Find(const std::string& dosName) const;
+    const DirEntry* FindHost(const std::string& hostName) const;
+};
+
+enum class ListStatus { Ok, Missing, NotFolder, Unreadable };
+
+class DirCache {
+public:
+    // Takes in the changes the host reported since the last call; call once
+    // before a series of Get calls.
+    void Sync();
+    // Counts the changes the host reported (and every Clear), so that caches
+    // derived from the listings can tell they may be stale.
+    unsigned long Generation() const { return generation_; }
+    // The listing of hostDir, whose entries must stay within driveRoot.
+    // Null with the reason when the folder cannot be listed.
+    const Listing* Get(const std::string& hostDir, const std::string& driveRoot,
+                       ListStatus& status);
+    void Invalidate(const std::string& hostDir);
+    // Forgets every listing and stops watching.
+    void Clear();
+
+private:
+    unsigned long generation_ = 0;
+    int notify_ = -2;  // inotify descriptor; -2 not yet opened, -1 unavailable
+    std::unordered_map<int, std::vector<std::string>> watches_;  // watch -> folders
+    std::unordered_map<std::string, std::unique_ptr<Listing>> listings_;
+
+    bool Watch(const std::string& hostDir);
+    void Forget(const std::string& hostDir, bool withSubfolders);
+};
+
+// Joins a host folder and an entry name ("/" + "etc" is "/etc").
+std::string JoinHost(const std::string& dir, const std::string& name);
+// True when the link's target (after every link) lies in driveRoot.
+bool InsideDrive(const std::string& hostPath, const std::string& driveRoot);
+
+}  // namespace platform::dos
+
+#endif

@@ -1,0 +1,93 @@
+// Directories and drives of the DOS view: listings, the current drive and
+// each drive's current directory.
+#include "dos/DosMachine.h"
+
+#include "dos/DosState.h"
+
+#include <windows.h>
+
+#include <sys/stat.h>
+
+namespace platform::dos {
+namespace {
+
+// The 8.3 names of a canonical DOS path ("C:\A\B" -> A, B).
+std::vector<std::string> NamesOf(const std::string& dos) {
+    std::vector<std::string> names;
+    size_t start = 3;
+    while (start < dos.size()) {
+        size_t end = dos.find('\\', start);
+        if (end == std::string::npos) end = dos.size();
+        names.push_back(dos.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+Listed ListedOf(const std::string& hostDir, const DirEntry& entry) {
+    Listed listed;
+    listed.name = entry.dos;
+    listed.directory = entry.kind == EntryKind::Directory;
+    struct stat info;
+    // The owner's write bit stands for the DOS read-only attribute.
+    listed.readOnly = stat(JoinHost(hostDir, entry.host).c_str(), &info) == 0 && !(info.st_mode & S_IWUSR);
+    listed.hidden = entry.host[0] == '.';
+    return listed;
+}
+
+}  // namespace
+
+int List(const std::string& dosDir, std::vector<Listed>& entries) {
+    entries.clear();
+    Resolved dir = Resolve(dosDir, Need::Existing);
+    if (dir.error) return dir.error;
+    if (dir.kind != Kind::Directory) return DOSERR_PATH_NOT_FOUND;
+    DosState& state = State();
+    const std::string& root = state.drives.Root(dir.drive);
+    ListStatus status;
+    const Listing* listing = state.cache.Get(dir.host, root, status);
+    if (!listing) return status == ListStatus::Unreadable ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
+    for (const DirEntry& entry : listing->entries) {
+        bool usable = entry.kind == EntryKind::File || entry.kind == EntryKind::Directory;
+        if (usable && entry.link) usable = InsideDrive(JoinHost(dir.host, entry.host), root);
+        if (usable) entries.push_back(ListedOf(dir.host, entry));
+    }
+    return 0;
+}
+
+char CurrentDrive() { return State().drives.current; }
+
+bool SelectDrive(char letter) {
+    DosState& state = State();
+    Drive* drive = state.drives.Find(letter);
+    if (!drive || !drive->mapped) return false;
+    state.drives.current = static_cast<char>(DriveMap::Index(letter) + 'A');
+    return true;
+}
+
+int ChangeDirectory(const std::string& dosPath) {
+    Resolved dir = Resolve(dosPath, Need::Existing);
+    if (dir.error) return dir.error == DOSERR_FILE_NOT_FOUND ? DOSERR_PATH_NOT_FOUND : dir.error;
+    if (dir.kind != Kind::Directory) return DOSERR_PATH_NOT_FOUND;
+    if (dir.dos.size() - 2 > kMaxDirectory) return DOSERR_PATH_NOT_FOUND;
+    State().drives.At(dir.drive).curDir = NamesOf(dir.dos);
+    return 0;
+}
+
+bool CurrentDirectory(char letter, std::string& dir) {
+    Drive* drive = State().drives.Find(letter);
+    if (!drive || !drive->mapped) return false;
+    dir = DosPathOf(0, drive->curDir, drive->curDir.size()).substr(1);
+    return true;
+}
+
+bool DriveMapped(char letter) {
+    Drive* drive = State().drives.Find(letter);
+    return drive && drive->mapped;
+}
+
+bool DriveReady(char letter) { return State().drives.IsReady(letter); }
+
+int DriveCount() { return State().drives.Count(); }
+
+}  // namespace platform::dos

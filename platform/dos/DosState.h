@@ -1,0 +1,45 @@
+// The DOS machine's state inside the platform: the drive map and the listing
+// cache, built from the host environment on first use.
+#ifndef GLYVANT_PLATFORM_DOS_STATE_H
+#define GLYVANT_PLATFORM_DOS_STATE_H
+
+#include "dos/DirCache.h"
+#include "dos/DriveMap.h"
+
+#include <string>
+#include <vector>
+
+namespace platform::dos {
+
+// DOS's limits: a directory of 64 characters with its leading backslash, a
+// full path of 79 ("C:" + directory + "\" + 8.3 name).
+constexpr size_t kMaxDirectory = 64;
+constexpr size_t kMaxPath = 79;
+
+struct DosState {
+    bool built = false;
+    DriveMap drives;
+    DirCache cache;
+};
+
+// The state, built on first use: drive map, then the working directory made
+// current.
+DosState& State();
+// Forgets everything; the next State() builds afresh.
+void ResetDosState();
+
+// A canonical host path seen through the drive map: the drive and the 8.3
+// names from its root. A path whose DOS form breaks the limits gets a drive of
+// its own with mapDeep (its folder, or itself when it is a folder), else fails.
+// The last component may be missing when it is a valid 8.3 name. isFolder
+// need not be known: a host entry that is a folder counts as one.
+// synced: the caller has just taken in the host's changes (DirCache::Sync).
+bool HostToDos(const std::string& host, bool isFolder, bool mapDeep, char& letter,
+               std::vector<std::string>& names, bool synced = false);
+
+// "C:\A\B" from a letter and names; "\A\B" when letter is 0.
+std::string DosPathOf(char letter, const std::vector<std::string>& names, size_t count);
+
+}  // namespace platform::dos
+
+#endif

@@ -1,0 +1,156 @@
+#include "dos/DriveMap.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform::dos {
+namespace {
+
+const char* const kSystemFolders[] = {"windows", "windows/system", "temp"};
+const char kEnvPrefix[] = "GLYVANT_DRIVE_";
+
+std::string Trim(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return std::string();
+    size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+std::string HomeDir() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) return user->pw_dir;
+    return "/";
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void MakeFolder(const std::string& path) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0777);
+    mkdir(path.c_str(), 0777);
+}
+
+bool Canonical(std::string& path) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real) return false;
+    path = real;
+    std::free(real);
+    return true;
+}
+
+}  // namespace
+
+std::string GlyvantDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // The XDG rules ignore a relative or empty setting.
+    std::string base = (xdg && xdg[0] == '/') ? std::string(xdg) : HomeDir() + "/.local/share";
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base + "/glyvant";
+}
+
+int DriveMap::Index(char letter) {
+    int upper = std::toupper(static_cast<unsigned char>(letter));
+    return (upper >= 'A' && upper <= 'Z') ? upper - 'A' : -1;
+}
+
+Drive* DriveMap::Find(char letter) {
+    int index = Index(letter);
+    return index < 0 ? nullptr : &drives_[index];
+}
+
+void DriveMap::Build() {
+    drives_ = {};
+    std::string data = GlyvantDataDir();
+    std::string system = data + "/c";
+    for (const char* folder : kSystemFolders) MakeFolder(system + "/" + folder);
+    Map('Z', "/");
+    ReadSettingsFile(data + "/drives.ini");
+    ReadEnvironment();
+    Map('C', system);  // the system drive holds WIN.INI: it cannot be moved
+    current = 'C';
+}
+
+// A folder that is not an absolute path can never be found: the letter is
+// mapped but not ready. An empty folder removes the letter.
+void DriveMap::Map(char letter, const std::string& folder) {
+    Drive* drive = Find(letter);
+    if (!drive) return;
+    *drive = Drive{};
+    if (folder.empty()) return;
+    drive->mapped = true;
+    drive->root = folder;
+    while (drive->root.size() > 1 && drive->root.back() == '/') drive->root.pop_back();
+    drive->canonical = folder[0] == '/' && Canonical(drive->root);
+}
+
+// Lines "D=/host/folder" in section [drives]; comments start with ';'.
+// Lines that do not have this form are skipped.
+void DriveMap::ReadSettingsFile(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    bool inDrives = false;
+    while (std::getline(in, line)) {
+        line = Trim(line);
+        if (line.empty() || line[0] == ';') continue;
+        if (line[0] == '[') {
+            std::string section = line.substr(1, line.find(']') - 1);
+            for (char& c : section) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            inDrives = Trim(section) == "drives";
+            continue;
+        }
+        size_t equals = line.find('=');
+        if (!inDrives || equals == std::string::npos) continue;
+        std::string key = Trim(line.substr(0, equals));
+        if (key.size() == 1 && Index(key[0]) >= 0) Map(key[0], Trim(line.substr(equals + 1)));
+    }
+}
+
+void DriveMap::ReadEnvironment() {
+    const size_t prefix = sizeof(kEnvPrefix) - 1;
+    for (char** entry = environ; *entry; ++entry) {
+        std::string text = *entry;
+        if (text.compare(0, prefix, kEnvPrefix) != 0 || text.size() < prefix + 2) continue;
+        if (text[prefix + 1] != '=' || Index(text[prefix]) < 0) continue;
+        Map(text[prefix], text.substr(prefix + 2));
+    }
+}
+
+char DriveMap::MapNew(const std::string& hostRoot) {
+    for (char letter = 'D'; letter <= 'Z'; ++letter) {
+        if (At(letter).mapped) continue;
+        Map(letter, hostRoot);
+        return letter;
+    }
+    return 0;
+}
+
+const std::string& DriveMap::Root(char letter) {
+    static const std::string none;
+    Drive* drive = Find(letter);
+    if (!drive || !drive->mapped) return none;
+    if (!drive->canonical && drive->root[0] == '/') drive->canonical = Canonical(drive->root);
+    return drive->root;
+}
+
+bool DriveMap::IsReady(char letter) {
+    const std::string& root = Root(letter);
+    return !root.empty() && root[0] == '/' && IsFolder(root);
+}
+
+int DriveMap::Count() const {
+    for (int index = 25; index >= 0; --index)
+        if (drives_[index].mapped) return index + 1;
+    return 0;
+}
+
+}  // namespace platform::dos

@@ -1,0 +1,56 @@
+// The drive map: letters to host folders, each drive with its own current
+// directory, and the current drive. Built from the defaults (C: the system
+// drive, Z: the host root), the settings file drives.ini beside the system
+// drive and GLYVANT_DRIVE_<letter> variables, the environment winning.
+#ifndef GLYVANT_PLATFORM_DRIVE_MAP_H
+#define GLYVANT_PLATFORM_DRIVE_MAP_H
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace platform::dos {
+
+struct Drive {
+    bool mapped = false;
+    std::string root;                 // host folder
+    bool canonical = false;           // root is a real path (the folder existed)
+    std::vector<std::string> curDir;  // current directory, 8.3 names from the root
+};
+
+class DriveMap {
+public:
+    // Reads the host environment; creates the system drive and its folders
+    // (windows, windows/system, temp) when missing.
+    void Build();
+
+    // letter 'A' to 'Z' (either case); null for anything else.
+    Drive* Find(char letter);
+    Drive& At(char letter) { return drives_[Index(letter)]; }
+    // Maps hostRoot on the first free letter from D:; 0 when none is free.
+    char MapNew(const std::string& hostRoot);
+    // The drive's root, made canonical as soon as the folder exists; empty
+    // when the letter is not mapped. Whether it is ready is for the caller.
+    const std::string& Root(char letter);
+    // True when the drive is mapped and its folder exists.
+    bool IsReady(char letter);
+    // The highest mapped letter's number (A: = 1), as DOS counts drives.
+    int Count() const;
+
+    char current = 'C';
+
+    static int Index(char letter);
+
+private:
+    std::array<Drive, 26> drives_;
+    void Map(char letter, const std::string& folder);
+    void ReadSettingsFile(const std::string& path);
+    void ReadEnvironment();
+};
+
+// $XDG_DATA_HOME/glyvant (XDG_DATA_HOME defaulting to ~/.local/share).
+std::string GlyvantDataDir();
+
+}  // namespace platform::dos
+
+#endif

@@ -1,0 +1,93 @@
+// Host path translation and drive roots for tests and tools.
+#include <platform_ext.h>
+
+#include "dos/DosMachine.h"
+#include "dos/DosState.h"
+
+#include <cstdlib>
+#include <unordered_map>
+
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+bool RealPath(const std::string& path, std::string& real) {
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved) return false;
+    real = resolved;
+    std::free(resolved);
+    return true;
+}
+
+// Canonical forms of the folders tools name. A folder named by its canonical
+// path lies on listed, watched folders all the way down, so its entry stays
+// good while the host reports no change; any other entry is checked against
+// the folder's identity on use. A tool naming a thousand files in one folder
+// so pays no system call per file for it.
+struct CanonicalFolder {
+    std::string real;
+    dev_t device;
+    ino_t inode;
+    unsigned long generation;
+};
+
+bool CanonicalFolderOf(const std::string& folder, std::string& real) {
+    static std::unordered_map<std::string, CanonicalFolder> known;
+    unsigned long generation = dos::State().cache.Generation();
+    auto it = known.find(folder);
+    if (it != known.end() && it->second.generation == generation && it->second.real == folder) {
+        real = folder;
+        return true;
+    }
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+    if (it != known.end() && it->second.device == info.st_dev && it->second.inode == info.st_ino) {
+        it->second.generation = generation;
+        real = it->second.real;
+        return true;
+    }
+    if (!RealPath(folder, real)) return false;
+    known[folder] = CanonicalFolder{real, info.st_dev, info.st_ino, generation};
+    return true;
+}
+
+// The canonical form of a host path: its folder made canonical, its last
+// component kept as named (a link there is seen as the link's own entry, as
+// the folder's listing shows it). The last component may be missing.
+bool CanonicalHost(const std::string& hostPath, std::string& host) {
+    size_t slash = hostPath.rfind('/');
+    std::string name = slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") return RealPath(hostPath, host);
+    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : hostPath.substr(0, slash));
+    std::string real;
+    if (!CanonicalFolderOf(folder, real)) return false;
+    host = dos::JoinHost(real, name);
+    return true;
+}
+
+}  // namespace
+
+bool HostToDosPath(const std::string& hostPath, std::string& dosPath, bool mapDeep) {
+    dos::State().cache.Sync();
+    std::string host;
+    bool isFolder = false;  // the listing tells
+    if (!CanonicalHost(hostPath, host)) return false;
+    char letter = 0;
+    std::vector<std::string> names;
+    if (!dos::HostToDos(host, isFolder, mapDeep, letter, names, /*synced=*/true)) return false;
+    dosPath = dos::DosPathOf(letter, names, names.size());
+    return true;
+}
+
+bool DosToHostPath(const std::string& dosPath, std::string& hostPath, int* dosError) {
+    dos::Resolved resolved = dos::Resolve(dosPath, dos::Need::Creatable);
+    if (dosError) *dosError = resolved.error;
+    if (resolved.error) return false;
+    hostPath = resolved.host;
+    return true;
+}
+
+std::string DriveRoot(char letter) { return dos::State().drives.Root(letter); }
+
+}  // namespace platform

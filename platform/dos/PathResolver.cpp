@@ -1,0 +1,184 @@
+// Resolving DOS paths: lexically first (drive, current directory, "." and
+// "..", 8.3 names, DOS's limits), then component by component through the
+// cached listings, never leaving the drive's folder.
+#include "dos/DosMachine.h"
+
+#include "dos/CriticalError.h"
+#include "dos/DosName.h"
+#include "dos/DosState.h"
+#include "trace/FaultState.h"
+
+#include <windows.h>
+
+#include <cctype>
+
+namespace platform::dos {
+namespace {
+
+// DOS's own buffer for a path as given; longer text fails before parsing.
+constexpr size_t kMaxInput = 127;
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::string Lower(const std::string& name) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+struct Lexical {
+    int error = 0;
+    char drive = 0;
+    std::vector<std::string> names;  // canonical 8.3 names from the root
+    bool mustBeFolder = false;       // the path ended in a separator
+};
+
+// "C:", the current directory when relative, then each component.
+Lexical Parse(const std::string& path, DosState& state) {
+    Lexical result;
+    size_t pos = 0;
+    result.drive = state.drives.current;
+    if (path.size() >= 2 && path[1] == ':') {
+        result.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
+        pos = 2;
+    }
+    Drive* drive = state.drives.Find(result.drive);
+    if (!drive || !drive->mapped) {
+        result.error = DOSERR_INVALID_DRIVE;
+        return result;
+    }
+    if (path.empty() || path.size() > kMaxInput) {
+        result.error = path.empty() ? DOSERR_FILE_NOT_FOUND : DOSERR_PATH_NOT_FOUND;
+        return result;
+    }
+    if (pos < path.size() && IsSeparator(path[pos]))
+        ++pos;
+    else
+        result.names = drive->curDir;
+    std::string part, upper;
+    while (pos < path.size()) {
+        size_t end = pos;
+        while (end < path.size() && !IsSeparator(path[end])) ++end;
+        part.assign(path, pos, end - pos);
+        bool last = end >= path.size();
+        if (end + 1 == path.size()) result.mustBeFolder = true;
+        if (part.empty()) {  // "A\\B": DOS has no empty component
+            result.error = DOSERR_PATH_NOT_FOUND;
+            return result;
+        }
+        if (part == "..") {
+            if (!result.names.empty()) result.names.pop_back();  // ".." at a root stays there
+        } else if (part != ".") {
+            if (part.back() == '.') part.pop_back();  // "NAME." is "NAME" to DOS
+            if (!ToDosName(part, upper)) {
+                result.error = last ? DOSERR_FILE_NOT_FOUND : DOSERR_PATH_NOT_FOUND;
+                return result;
+            }
+            result.names.push_back(upper);
+        }
+        pos = end + 1;
+    }
+    return result;
+}
+
+// "\A\B" for the folder, "C:\A\B\NAME.EXT" for the whole path.
+bool WithinLimits(const Lexical& path) {
+    size_t folder = 1, whole = 3;
+    for (size_t i = 0; i < path.names.size(); ++i) {
+        size_t length = path.names[i].size() + (i ? 1 : 0);
+        whole += length;
+        if (i + 1 < path.names.size()) folder += length;
+    }
+    return folder <= kMaxDirectory && whole <= kMaxPath;
+}
+
+// The root's listing, asking the critical-error handler while the drive is
+// not ready. Null with the error set when the access fails.
+const Listing* RootListing(DosState& state, char drive, std::string& root, int& error) {
+    for (;;) {
+        ListStatus status = ListStatus::Missing;
+        const Listing* listing = nullptr;
+        root = state.drives.Root(drive);
+        if (!faults::DriveNotReady(drive) && !root.empty() && root[0] == '/')
+            listing = state.cache.Get(root, root, status);
+        if (listing) return listing;
+        if (status == ListStatus::Unreadable) {
+            error = DOSERR_ACCESS_DENIED;
+            return nullptr;
+        }
+        if (!CriticalErrorRetry(drive, DOSERR_NOT_READY)) {
+            error = DOSERR_NOT_READY;
+            return nullptr;
+        }
+    }
+}
+
+Kind KindOf(EntryKind kind) {
+    switch (kind) {
+    case EntryKind::File: return Kind::File;
+    case EntryKind::Directory: return Kind::Directory;
+    default: return Kind::Other;
+    }
+}
+
+// Walks the names from the root; fills host and kind, or error.
+void Walk(DosState& state, const Lexical& path, Need need, Resolved& result) {
+    std::string root;
+    const Listing* listing = RootListing(state, path.drive, root, result.error);
+    if (!listing) return;
+    result.host.reserve(root.size() + 96);
+    result.host = root;
+    result.kind = Kind::Directory;
+    for (size_t i = 0; i < path.names.size(); ++i) {
+        bool last = i + 1 == path.names.size();
+        const DirEntry* entry = listing->Find(path.names[i]);
+        size_t folderLength = result.host.size();
+        if (result.host.back() != '/') result.host += '/';
+        if (entry) result.host += entry->host;
+        bool outside = entry && (entry->kind == EntryKind::Outside || (entry->link && !InsideDrive(result.host, root)));
+        if (!entry || outside) {
+            result.host.resize(folderLength);
+            if (last && need == Need::Creatable && !path.mustBeFolder) {
+                // A name taken by a link out of the drive cannot be created.
+                result.error = entry ? DOSERR_ACCESS_DENIED : 0;
+                result.host = JoinHost(result.host, Lower(path.names[i]));
+                result.kind = Kind::Missing;
+                return;
+            }
+            result.error = (last && !path.mustBeFolder) ? DOSERR_FILE_NOT_FOUND : DOSERR_PATH_NOT_FOUND;
+            return;
+        }
+        result.kind = KindOf(entry->kind);
+        if (last) break;
+        ListStatus status = ListStatus::Missing;
+        if (entry->kind == EntryKind::Directory) listing = state.cache.Get(result.host, root, status);
+        if (!listing || entry->kind != EntryKind::Directory) {
+            result.error = status == ListStatus::Unreadable ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
+            return;
+        }
+    }
+    if (path.mustBeFolder && result.kind != Kind::Directory) result.error = DOSERR_PATH_NOT_FOUND;
+}
+
+}  // namespace
+
+Resolved Resolve(const std::string& dosPath, Need need) {
+    DosState& state = State();
+    state.cache.Sync();
+    Resolved result;
+    Lexical path = Parse(dosPath, state);
+    result.drive = path.drive;
+    if (!path.error && !WithinLimits(path)) path.error = DOSERR_PATH_NOT_FOUND;
+    if (path.error) {
+        result.error = path.error;
+        return result;
+    }
+    result.dos = DosPathOf(path.drive, path.names, path.names.size());
+    Walk(state, path, need, result);
+    if (result.error) result.host.clear();
+    return result;
+}
+
+void Invalidate(const std::string& hostDir) { State().cache.Invalidate(hostDir); }
+
+}  // namespace platform::dos

@@ -1,0 +1,53 @@
+// CreateFont and CreateFontIndirect: font objects hold their LOGFONT; the font
+// mapper runs when text is first drawn or measured with them.
+#include <cstring>
+
+#include "gdi/GdiObjects.h"
+#include "trace/TraceLog.h"
+
+using namespace platform::gdi;
+
+namespace {
+
+HFONT MakeFont(const LOGFONT& font, const char* call) {
+    GdiObject object;
+    object.kind = ObjectKind::Font;
+    object.font = font;
+    object.font.lfFaceName[LF_FACESIZE - 1] = 0;
+    HFONT handle = AddObject(std::move(object));
+    platform::trace::Record(call,
+                            {font.lfHeight, font.lfWidth, font.lfEscapement, font.lfOrientation,
+                             font.lfWeight, font.lfItalic, font.lfUnderline, font.lfStrikeOut,
+                             font.lfCharSet, font.lfOutPrecision, font.lfClipPrecision, font.lfQuality,
+                             font.lfPitchAndFamily},
+                            std::string(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE)), handle);
+    return handle;
+}
+
+}  // namespace
+
+HFONT WINAPI CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                        BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outputPrecision,
+                        BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCSTR face) {
+    LOGFONT font{};
+    font.lfHeight = static_cast<int16_t>(height);
+    font.lfWidth = static_cast<int16_t>(width);
+    font.lfEscapement = static_cast<int16_t>(escapement);
+    font.lfOrientation = static_cast<int16_t>(orientation);
+    font.lfWeight = static_cast<int16_t>(weight);
+    font.lfItalic = italic;
+    font.lfUnderline = underline;
+    font.lfStrikeOut = strikeOut;
+    font.lfCharSet = charSet;
+    font.lfOutPrecision = outputPrecision;
+    font.lfClipPrecision = clipPrecision;
+    font.lfQuality = quality;
+    font.lfPitchAndFamily = pitchAndFamily;
+    if (face) std::strncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+    return MakeFont(font, "CreateFont");
+}
+
+HFONT WINAPI CreateFontIndirect(const LOGFONT* font) {
+    if (!font) return 0;
+    return MakeFont(*font, "CreateFontIndirect");
+}

@@ -1,0 +1,237 @@
+#include "gdi/FontTable.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <map>
+#include <tuple>
+
+#include "gdi/FreeTypeHost.h"
+
+namespace platform::gdi {
+namespace {
+
+struct StockFace {
+    const char* name;
+    const char* aliases[4];       // other Windows names that mean this face
+    const char* hostFamilies[5];  // fontconfig families, best first
+    BYTE family;
+    bool fixedPitch;
+    int defaultHeight;
+    bool alwaysBold;  // the VGA System font exists only in bold
+    bool halfWidth;
+};
+
+enum StockIndex { kSystem, kHelv, kTmsRmn, kCourier, kStockFaceCount };
+
+const StockFace kStockFaces[kStockFaceCount] = {
+    {"System", {}, {"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"}, FF_SWISS, false, 16, true,
+     true},
+    {"Helv", {"MS Sans Serif", "Helvetica", "Arial"},
+     {"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"}, FF_SWISS, false, -12, false, false},
+    {"Tms Rmn", {"MS Serif", "Times", "Times New Roman"},
+     {"Liberation Serif", "Tinos", "DejaVu Serif", "FreeSerif"}, FF_ROMAN, false, -12, false, false},
+    {"Courier", {"Courier New"}, {"Liberation Mono", "Cousine", "DejaVu Sans Mono", "FreeMono"},
+     FF_MODERN, true, -12, false, false},
+};
+
+const char kInstallHint[] = "fonts-dejavu-core (or fonts-liberation)";
+
+bool SameName(const std::string& a, const char* b) {
+    size_t i = 0;
+    for (; i < a.size() && b[i]; ++i) {
+        auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+        if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return i == a.size() && b[i] == 0;
+}
+
+int StockByName(const std::string& name) {
+    for (int i = 0; i < kStockFaceCount; ++i) {
+        if (SameName(name, kStockFaces[i].name)) return i;
+        for (const char* alias : kStockFaces[i].aliases)
+            if (alias && SameName(name, alias)) return i;
+    }
+    return -1;
+}
+
+// The closest stock face for a face that is not in the table.
+int StockByPitchAndFamily(const LOGFONT& font, bool named) {
+    int pitch = font.lfPitchAndFamily & 0x03, family = font.lfPitchAndFamily & 0xF0;
+    if (font.lfCharSet == OEM_CHARSET || pitch == FIXED_PITCH || family == FF_MODERN) return kCourier;
+    if (family == FF_ROMAN || family == FF_SCRIPT || family == FF_DECORATIVE) return kTmsRmn;
+    if (family == FF_SWISS || pitch == VARIABLE_PITCH || named) return kHelv;
+    return kSystem;  // no name, no preference: the system font, as Windows gives
+}
+
+struct HostFile {
+    std::string path;
+    bool bold = false, italic = false;
+};
+
+bool FamilyIs(FcPattern* pattern, const char* family) {
+    FcChar8* value = nullptr;
+    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch; ++i)
+        if (SameName(reinterpret_cast<const char*>(value), family)) return true;
+    return false;
+}
+
+// The host file of one family in one style through fontconfig; fontconfig
+// always answers with something, so the answer counts only when it is that
+// family (a machine without the package gets some other family back).
+bool FindHostFile(const char* family, bool bold, bool italic, HostFile& out) {
+    if (!FcInit()) return false;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    bool found = false;
+    FcChar8* file = nullptr;
+    if (match && FamilyIs(match, family) &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+        out.path = reinterpret_cast<const char*>(file);
+        out.bold = weight >= FC_WEIGHT_DEMIBOLD;
+        out.italic = slant != FC_SLANT_ROMAN;
+        found = true;
+    }
+    if (match) FcPatternDestroy(match);
+    return found;
+}
+
+// Stock face + style -> host file, asked of fontconfig once.
+const HostFile& StockFile(int stock, bool bold, bool italic) {
+    static std::map<std::tuple<int, bool, bool>, HostFile> cache;
+    static bool warned[kStockFaceCount] = {};
+    auto key = std::make_tuple(stock, bold, italic);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    HostFile file;
+    for (const char* family : kStockFaces[stock].hostFamilies) {
+        if (family && FindHostFile(family, bold, italic, file)) break;
+        file = HostFile{};
+    }
+    if (file.path.empty() && !warned[stock]) {
+        warned[stock] = true;
+        std::fprintf(stderr,
+                     "glyvant: no host font for the face \"%s\"; text in it is not drawn. "
+                     "Install %s.\n",
+                     kStockFaces[stock].name, kInstallHint);
+    }
+    return cache.emplace(key, file).first->second;
+}
+
+FontChoice ChooseStock(int stock, bool bold, bool italic) {
+    const StockFace& face = kStockFaces[stock];
+    bold = bold || face.alwaysBold;
+    const HostFile& file = StockFile(stock, bold, italic);
+    FontChoice choice;
+    choice.faceName = face.name;
+    choice.hostPath = file.path;
+    choice.bold = bold;
+    choice.italic = italic;
+    choice.synthesizeBold = bold && !file.bold;
+    choice.synthesizeItalic = italic && !file.italic;
+    choice.fixedPitch = face.fixedPitch;
+    choice.family = face.family;
+    choice.defaultHeight = face.defaultHeight;
+    choice.halfWidth = face.halfWidth;
+    return choice;
+}
+
+}  // namespace
+
+FontTable& FontTable::Instance() {
+    static FontTable table;
+    return table;
+}
+
+bool FontTable::AddFace(const std::string& hostPath, const std::string& fullName,
+                        const std::string& familyName) {
+    for (AddedFace& face : added_) {
+        if (face.hostPath != hostPath) continue;
+        ++face.count;
+        face.fullName = fullName;
+        face.familyName = familyName;
+        ++generation_;
+        return true;
+    }
+    FT_Face face = OpenFace(hostPath);
+    if (!face) return false;
+    AddedFace entry;
+    entry.hostPath = hostPath;
+    entry.fullName = fullName;
+    entry.familyName = familyName.empty() ? fullName : familyName;
+    entry.bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+    entry.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+    entry.fixedPitch = FT_IS_FIXED_WIDTH(face);
+    FT_Done_Face(face);
+    added_.push_back(entry);
+    ++generation_;
+    return true;
+}
+
+bool FontTable::RemoveFace(const std::string& hostPath) {
+    for (auto it = added_.begin(); it != added_.end(); ++it) {
+        if (it->hostPath != hostPath) continue;
+        if (--it->count == 0) added_.erase(it);
+        ++generation_;
+        return true;
+    }
+    return false;
+}
+
+const FontTable::AddedFace* FontTable::FindAdded(const std::string& name, bool bold,
+                                                 bool italic) const {
+    // A full name names one file; a family name may name several, of which the
+    // one closest in style wins (the latest added among equals).
+    for (auto it = added_.rbegin(); it != added_.rend(); ++it)
+        if (SameName(name, it->fullName.c_str())) return &*it;
+    const AddedFace* best = nullptr;
+    int bestScore = -1;
+    for (auto it = added_.rbegin(); it != added_.rend(); ++it) {
+        if (!SameName(name, it->familyName.c_str())) continue;
+        int score = (it->bold == bold) * 2 + (it->italic == italic);
+        if (score > bestScore) {
+            best = &*it;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+FontChoice FontTable::Map(const LOGFONT& font) {
+    char raw[LF_FACESIZE + 1] = {};
+    for (int i = 0; i < LF_FACESIZE && font.lfFaceName[i]; ++i) raw[i] = font.lfFaceName[i];
+    std::string name(raw);
+    bool bold = font.lfWeight >= FW_SEMIBOLD;
+    bool italic = font.lfItalic != 0;
+
+    if (!name.empty()) {
+        if (const AddedFace* face = FindAdded(name, bold, italic)) {
+            FontChoice choice;
+            choice.faceName = face->familyName;
+            choice.hostPath = face->hostPath;
+            choice.bold = bold || face->bold;
+            choice.italic = italic || face->italic;
+            choice.synthesizeBold = bold && !face->bold;
+            choice.synthesizeItalic = italic && !face->italic;
+            choice.fixedPitch = face->fixedPitch;
+            return choice;
+        }
+    }
+    int stock = name.empty() ? -1 : StockByName(name);
+    if (stock < 0) stock = StockByPitchAndFamily(font, !name.empty());
+    return ChooseStock(stock, bold, italic);
+}
+
+}  // namespace platform::gdi

@@ -1,0 +1,59 @@
+// The font table and its mapper: the stock faces ("System", "Helv",
+// "Tms Rmn", "Courier", backed by host fonts found through fontconfig) and the
+// faces added at run time (font resources). Map() turns a LOGFONT into the face
+// to draw with and never fails: a missing face gets the closest stock face.
+#ifndef GLYVANT_PLATFORM_GDI_FONT_TABLE_H
+#define GLYVANT_PLATFORM_GDI_FONT_TABLE_H
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace platform::gdi {
+
+// What the mapper chose for a LOGFONT.
+struct FontChoice {
+    std::string faceName;      // as GetTextFace reports it
+    std::string hostPath;      // the file to draw from; empty: no usable host font
+    bool bold = false;         // the drawn style
+    bool italic = false;
+    bool synthesizeBold = false;    // the file lacks the style: made from the outline
+    bool synthesizeItalic = false;
+    bool fixedPitch = false;
+    BYTE family = FF_DONTCARE;
+    int defaultHeight = -12;   // used for a height of 0
+    bool halfWidth = false;    // average width is half the cell height (System)
+};
+
+class FontTable {
+public:
+    static FontTable& Instance();
+
+    // Adds a font file under its names. False when FreeType cannot read the
+    // file as a scalable font. Adding the same path again counts once more.
+    bool AddFace(const std::string& hostPath, const std::string& fullName,
+                 const std::string& familyName);
+    // Takes one count of the file away; the face leaves the table at 0. False
+    // when the path is not in the table.
+    bool RemoveFace(const std::string& hostPath);
+
+    FontChoice Map(const LOGFONT& font);
+    // Changes whenever a face is added or removed.
+    unsigned Generation() const { return generation_; }
+
+private:
+    struct AddedFace {
+        std::string hostPath, fullName, familyName;
+        bool bold = false, italic = false, fixedPitch = false;
+        int count = 1;
+    };
+    std::vector<AddedFace> added_;
+    unsigned generation_ = 0;
+
+    const AddedFace* FindAdded(const std::string& name, bool bold, bool italic) const;
+};
+
+}  // namespace platform::gdi
+
+#endif

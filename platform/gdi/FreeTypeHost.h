@@ -1,0 +1,20 @@
+// The process's FreeType library, opened on first use.
+#ifndef GLYVANT_PLATFORM_GDI_FREETYPE_HOST_H
+#define GLYVANT_PLATFORM_GDI_FREETYPE_HOST_H
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <string>
+
+namespace platform::gdi {
+
+// Null when FreeType cannot start (then no text is drawn).
+FT_Library FreeTypeLibrary();
+
+// Opens face 0 of a font file; null when the file is not a font FreeType reads.
+FT_Face OpenFace(const std::string& hostPath);
+
+}  // namespace platform::gdi
+
+#endif

@@ -1,0 +1,301 @@
+#include "gdi/RealizedFont.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include "gdi/FreeTypeHost.h"
+
+namespace platform::gdi {
+
+struct RealizedFont::Impl {
+    FT_Face face = nullptr;  // owned by the face cache
+    bool synthesizeBold = false, synthesizeItalic = false;
+    int boldStrength = 64;  // 26.6 pixels added to each glyph's width
+};
+
+namespace {
+
+constexpr int kMaxPixels = 512;  // larger requests are drawn at this size
+
+struct FaceCache {
+    std::map<std::tuple<std::string, int, int>, FT_Face> faces;
+    std::map<std::string, std::unique_ptr<RealizedFont>> fonts;
+    unsigned generation = 0;
+
+    void Clear() {
+        fonts.clear();
+        for (auto& entry : faces)
+            if (entry.second) FT_Done_Face(entry.second);
+        faces.clear();
+    }
+    ~FaceCache() { Clear(); }
+};
+
+FaceCache& Cache() {
+    static FaceCache cache;
+    unsigned generation = FontTable::Instance().Generation();
+    if (cache.generation != generation) {
+        cache.Clear();  // faces may have left the table and their files the disk
+        cache.generation = generation;
+    }
+    return cache;
+}
+
+// One FT_Face per file and pixel size (0, 0: unsized, for the font-wide tables).
+FT_Face SizedFace(const std::string& path, int ppemX, int ppemY) {
+    auto& faces = Cache().faces;
+    auto key = std::make_tuple(path, ppemX, ppemY);
+    auto it = faces.find(key);
+    if (it != faces.end()) return it->second;
+    FT_Face face = OpenFace(path);
+    if (face && ppemY > 0 && FT_Set_Pixel_Sizes(face, ppemX, ppemY) != 0) {
+        FT_Done_Face(face);
+        face = nullptr;
+    }
+    return faces.emplace(key, face).first->second;
+}
+
+// The font-wide vertical numbers in font units. Windows sizes a TrueType
+// cell by the OS/2 usWin* values; a font without an OS/2 table (some old Mac
+// conversions) falls back to the hhea numbers.
+struct VerticalUnits {
+    int unitsPerEm, winAscent, winDescent, lineGapExtra;
+};
+
+VerticalUnits ReadVertical(FT_Face face) {
+    VerticalUnits v{face->units_per_EM ? face->units_per_EM : 2048, face->ascender, -face->descender, 0};
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+        v.winAscent = os2->usWinAscent;
+        v.winDescent = os2->usWinDescent;
+    }
+    auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    if (hhea) {
+        int extra = hhea->Line_Gap - ((v.winAscent + v.winDescent) - (hhea->Ascender - hhea->Descender));
+        v.lineGapExtra = std::max(0, extra);
+    }
+    if (v.winAscent + v.winDescent <= 0) {
+        v.winAscent = v.unitsPerEm * 4 / 5;
+        v.winDescent = v.unitsPerEm / 5;
+    }
+    return v;
+}
+
+int Scale(int units, int ppem, int unitsPerEm) {
+    return static_cast<int>(std::lround(static_cast<double>(units) * ppem / unitsPerEm));
+}
+
+struct VerticalSize {
+    int ppem, ascent, descent;
+};
+
+// Negative height: the em (character height); positive: the cell, made exact
+// by giving the descent what the rounding leaves.
+VerticalSize SizeFor(int height, const VerticalUnits& v) {
+    if (height < 0) {
+        int ppem = std::min(-height, kMaxPixels);
+        return {ppem, Scale(v.winAscent, ppem, v.unitsPerEm), Scale(v.winDescent, ppem, v.unitsPerEm)};
+    }
+    int cell = std::min(height, kMaxPixels);
+    int ppem = std::max(1, cell * v.unitsPerEm / (v.winAscent + v.winDescent));
+    while (ppem > 1 && Scale(v.winAscent, ppem, v.unitsPerEm) + Scale(v.winDescent, ppem, v.unitsPerEm) > cell)
+        --ppem;
+    while (Scale(v.winAscent, ppem + 1, v.unitsPerEm) + Scale(v.winDescent, ppem + 1, v.unitsPerEm) <= cell)
+        ++ppem;
+    int ascent = std::min(cell, Scale(v.winAscent, ppem, v.unitsPerEm));
+    return {ppem, ascent, cell - ascent};
+}
+
+Glyph LoadGlyph(const RealizedFont::Impl& impl, uint8_t ch) {
+    Glyph glyph;
+    FT_Face face = impl.face;
+    FT_UInt index = FT_Get_Char_Index(face, ch);
+    if (index == 0 && face->charmap && face->charmap->encoding == FT_ENCODING_MS_SYMBOL)
+        index = FT_Get_Char_Index(face, 0xF000 + ch);
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) != 0) return glyph;
+    FT_GlyphSlot slot = face->glyph;
+    FT_Pos advance = slot->advance.x;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        if (impl.synthesizeBold) {
+            FT_Outline_EmboldenXY(&slot->outline, impl.boldStrength, 0);
+            advance += impl.boldStrength;
+        }
+        if (impl.synthesizeItalic) {
+            FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000};  // x += 0.21 y
+            FT_Outline_Transform(&slot->outline, &shear);
+        }
+    }
+    glyph.advance = static_cast<int>((advance + 32) >> 6);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    glyph.width = static_cast<int>(bitmap.width);
+    glyph.rows = static_cast<int>(bitmap.rows);
+    glyph.pitch = (glyph.width + 7) / 8;
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    glyph.bits.assign(static_cast<size_t>(glyph.pitch) * glyph.rows, 0);
+    for (int y = 0; y < glyph.rows; ++y) {
+        const unsigned char* row = bitmap.buffer + static_cast<long>(y) * bitmap.pitch;
+        if (bitmap.pitch < 0) row = bitmap.buffer + static_cast<long>(glyph.rows - 1 - y) * -bitmap.pitch;
+        std::memcpy(&glyph.bits[static_cast<size_t>(y) * glyph.pitch], row, glyph.pitch);
+    }
+    return glyph;
+}
+
+// Average advance of the 52 Latin letters, as the dialog manager measures a font.
+int AverageWidth(RealizedFont& font) {
+    int sum = 0;
+    for (int c = 'a'; c <= 'z'; ++c) sum += font.Advance(static_cast<uint8_t>(c));
+    for (int c = 'A'; c <= 'Z'; ++c) sum += font.Advance(static_cast<uint8_t>(c));
+    return (sum + 26) / 52;
+}
+
+int AverageWidthAt(const std::string& path, int ppemX, int ppemY, const RealizedFont::Impl& like) {
+    RealizedFont probe;
+    probe.impl = std::make_shared<RealizedFont::Impl>(like);
+    probe.impl->face = SizedFace(path, ppemX, ppemY);
+    if (!probe.impl->face) return 0;
+    return AverageWidth(probe);
+}
+
+// The horizontal pixel size whose average width comes closest to `target`.
+int FitWidth(const std::string& path, int ppemY, int target, const RealizedFont::Impl& like) {
+    int square = AverageWidthAt(path, ppemY, ppemY, like);
+    if (square <= 0) return ppemY;
+    int guess = std::clamp(ppemY * target / square, 1, kMaxPixels);
+    int best = guess, bestError = -1;
+    for (int ppemX = std::max(1, guess - 2); ppemX <= std::min(kMaxPixels, guess + 2); ++ppemX) {
+        int error = std::abs(AverageWidthAt(path, ppemX, ppemY, like) - target);
+        if (bestError < 0 || error < bestError || (error == bestError && std::abs(ppemX - ppemY) < std::abs(best - ppemY))) {
+            best = ppemX;
+            bestError = error;
+        }
+    }
+    return best;
+}
+
+void FillCommonMetrics(TEXTMETRIC& tm, const FontChoice& choice, const LOGFONT& font) {
+    tm.tmWeight = choice.bold ? FW_BOLD : FW_NORMAL;
+    tm.tmItalic = choice.italic ? 1 : 0;
+    tm.tmUnderlined = font.lfUnderline ? 1 : 0;
+    tm.tmStruckOut = font.lfStrikeOut ? 1 : 0;
+    tm.tmFirstChar = 30;
+    tm.tmLastChar = 255;
+    tm.tmDefaultChar = 31;
+    tm.tmBreakChar = 32;
+    tm.tmPitchAndFamily = static_cast<BYTE>(choice.family | TMPF_TRUETYPE | TMPF_VECTOR |
+                                            (choice.fixedPitch ? 0 : TMPF_FIXED_PITCH));
+    tm.tmCharSet = font.lfCharSet == OEM_CHARSET ? OEM_CHARSET : ANSI_CHARSET;
+    tm.tmDigitizedAspectX = 96;
+    tm.tmDigitizedAspectY = 96;
+}
+
+// No host font: the text keeps its room (cell of the asked size, half as wide)
+// so layout goes on, and nothing is drawn.
+void RealizeEmpty(RealizedFont& out, int height) {
+    int cell = height < 0 ? std::min(-height, kMaxPixels) * 6 / 5 : std::min(height, kMaxPixels);
+    cell = std::max(cell, 1);
+    TEXTMETRIC& tm = out.metrics;
+    tm.tmHeight = static_cast<int16_t>(cell);
+    tm.tmAscent = static_cast<int16_t>(cell * 4 / 5);
+    tm.tmDescent = static_cast<int16_t>(cell - tm.tmAscent);
+    tm.tmInternalLeading = static_cast<int16_t>(height < 0 ? cell - std::min(-height, kMaxPixels) : cell / 6);
+    tm.tmAveCharWidth = tm.tmMaxCharWidth = static_cast<int16_t>(std::max(1, cell / 2));
+    for (auto& glyph : out.glyphs) {
+        glyph = std::make_unique<Glyph>();
+        glyph->advance = tm.tmAveCharWidth;
+    }
+}
+
+void Realize(RealizedFont& out, const LOGFONT& font) {
+    FontChoice choice = FontTable::Instance().Map(font);
+    out.faceName = choice.faceName;
+    out.underline = font.lfUnderline != 0;
+    out.strikeOut = font.lfStrikeOut != 0;
+    FillCommonMetrics(out.metrics, choice, font);
+    int height = font.lfHeight != 0 ? font.lfHeight : choice.defaultHeight;
+    FT_Face unsized = choice.hostPath.empty() ? nullptr : SizedFace(choice.hostPath, 0, 0);
+    if (!unsized) {
+        RealizeEmpty(out, height);
+        return;
+    }
+    VerticalUnits v = ReadVertical(unsized);
+    VerticalSize size = SizeFor(height, v);
+    RealizedFont::Impl impl;
+    impl.synthesizeBold = choice.synthesizeBold;
+    impl.synthesizeItalic = choice.synthesizeItalic;
+    impl.boldStrength = 64 * std::max(1, size.ppem / 24);
+    int cell = size.ascent + size.descent;
+    int targetWidth = font.lfWidth > 0 ? font.lfWidth : (choice.halfWidth ? cell / 2 : 0);
+    int ppemX = targetWidth > 0 ? FitWidth(choice.hostPath, size.ppem, targetWidth, impl) : size.ppem;
+    impl.face = SizedFace(choice.hostPath, ppemX, size.ppem);
+    if (!impl.face) {
+        RealizeEmpty(out, height);
+        return;
+    }
+    out.impl = std::make_shared<RealizedFont::Impl>(impl);
+    out.drawable = true;
+
+    TEXTMETRIC& tm = out.metrics;
+    tm.tmHeight = static_cast<int16_t>(cell);
+    tm.tmAscent = static_cast<int16_t>(size.ascent);
+    tm.tmDescent = static_cast<int16_t>(size.descent);
+    tm.tmInternalLeading = static_cast<int16_t>(std::max(0, cell - size.ppem));
+    tm.tmExternalLeading = static_cast<int16_t>(Scale(v.lineGapExtra, size.ppem, v.unitsPerEm));
+    tm.tmAveCharWidth = static_cast<int16_t>(AverageWidth(out));
+    int widest = 0;
+    for (int c = 32; c <= 255; ++c) widest = std::max(widest, out.Advance(static_cast<uint8_t>(c)));
+    tm.tmMaxCharWidth = static_cast<int16_t>(widest);
+
+    int underlinePos = -unsized->underline_position;  // font units below the baseline
+    out.underlineOffset = std::clamp(Scale(underlinePos, size.ppem, v.unitsPerEm), 1,
+                                     std::max(1, size.descent - 1));
+    out.strikeOffset = std::max(1, size.ascent / 3);
+}
+
+std::string CacheKey(const LOGFONT& font) {
+    std::string key;
+    for (int value : {int(font.lfHeight), int(font.lfWidth), int(font.lfWeight), int(font.lfItalic),
+                      int(font.lfUnderline), int(font.lfStrikeOut), int(font.lfCharSet),
+                      int(font.lfPitchAndFamily)})
+        key += std::to_string(value) + ",";
+    for (int i = 0; i < LF_FACESIZE && font.lfFaceName[i]; ++i) {
+        char c = font.lfFaceName[i];
+        key += c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    }
+    return key;
+}
+
+}  // namespace
+
+const Glyph& RealizedFont::GlyphFor(uint8_t ch) {
+    std::unique_ptr<Glyph>& slot = glyphs[ch];
+    if (!slot) slot = std::make_unique<Glyph>(impl ? LoadGlyph(*impl, ch) : Glyph{});
+    return *slot;
+}
+
+int RealizedFont::Extent(const char* text, int count) {
+    int width = 0;
+    for (int i = 0; i < count; ++i) width += Advance(static_cast<uint8_t>(text[i]));
+    return width;
+}
+
+RealizedFont& RealizedFont::For(const LOGFONT& font) {
+    auto& fonts = Cache().fonts;
+    std::string key = CacheKey(font);
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return *it->second;
+    auto realized = std::make_unique<RealizedFont>();
+    Realize(*realized, font);
+    return *fonts.emplace(key, std::move(realized)).first->second;
+}
+
+}  // namespace platform::gdi

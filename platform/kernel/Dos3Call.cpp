@@ -1,0 +1,110 @@
+// DOS3Call: the DOS functions the program issues, by the function number in
+// AH, with DOS's registers, error codes in AX and the carry flag.
+#include <windows.h>
+
+#include "dos/DosMachine.h"
+#include "kernel/FileTable.h"
+#include "trace/TraceLog.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::kernel {
+namespace {
+
+constexpr size_t kCurDirBuffer = 64;
+
+struct CallResult {
+    int error = 0;     // DOS error; 0 clears the carry
+    std::string text;  // the path the call named, for the trace
+};
+
+WORD High(WORD value) { return static_cast<WORD>(value >> 8); }
+WORD WithLow(WORD value, int low) { return static_cast<WORD>((value & 0xFF00) | (low & 0xFF)); }
+
+const char* PathIn(const LPVOID pointer) { return pointer ? static_cast<const char*>(pointer) : ""; }
+
+// 0Eh: DL drive (0 = A:); AL = number of drives. An unmapped drive is not
+// selected and, as in DOS, no error is reported.
+CallResult SelectDisk(DOSREGS& regs) {
+    dos::SelectDrive(static_cast<char>('A' + (regs.dx & 0xFF)));
+    regs.ax = WithLow(regs.ax, dos::DriveCount());
+    return {};
+}
+
+// 19h: AL = current drive (0 = A:).
+CallResult GetDisk(DOSREGS& regs) {
+    regs.ax = WithLow(regs.ax, dos::CurrentDrive() - 'A');
+    return {};
+}
+
+// 3Bh: DS:DX directory made current on its drive.
+CallResult ChangeDir(DOSREGS& regs) {
+    CallResult result{0, PathIn(regs.dsdx)};
+    result.error = dos::ChangeDirectory(result.text);
+    if (result.error == DOSERR_INVALID_DRIVE) result.error = DOSERR_PATH_NOT_FOUND;
+    return result;
+}
+
+int DeleteError(int hostErrno) { return hostErrno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED; }
+
+// 41h: DS:DX file deleted. Folders, open files and read-only files are
+// refused with access denied, as DOS refuses them.
+CallResult DeleteFile(DOSREGS& regs) {
+    CallResult result{0, PathIn(regs.dsdx)};
+    dos::Resolved file = dos::Resolve(result.text, dos::Need::Existing);
+    struct stat info;
+    if (file.error) {
+        result.error = file.error == DOSERR_INVALID_DRIVE ? DOSERR_PATH_NOT_FOUND : file.error;
+    } else if (file.kind != dos::Kind::File || stat(file.host.c_str(), &info) != 0 ||
+               IsOpen(info.st_dev, info.st_ino) || !(info.st_mode & S_IWUSR)) {
+        result.error = DOSERR_ACCESS_DENIED;
+    } else if (unlink(file.host.c_str()) != 0) {
+        result.error = DeleteError(errno);
+    }
+    if (!file.error) dos::Invalidate(file.host.substr(0, file.host.rfind('/')));
+    return result;
+}
+
+// 47h: DL drive (0 = default, 1 = A:); DS:SI gets the current directory
+// without drive and leading backslash, in 64 bytes.
+CallResult GetCurDir(DOSREGS& regs) {
+    int number = regs.dx & 0xFF;
+    char letter = number == 0 ? dos::CurrentDrive() : static_cast<char>('A' + number - 1);
+    std::string dir;
+    if (number > 26 || !dos::CurrentDirectory(letter, dir) || !regs.dssi) return {DOSERR_INVALID_DRIVE, ""};
+    std::memcpy(regs.dssi, dir.c_str(), std::min(dir.size() + 1, kCurDirBuffer));
+    static_cast<char*>(regs.dssi)[kCurDirBuffer - 1] = '\0';
+    regs.ax = 0x0100;  // DOS's documented value on success
+    return {};
+}
+
+struct Function {
+    int number;
+    CallResult (*serve)(DOSREGS&);
+};
+
+const Function kFunctions[] = {
+    {0x0E, SelectDisk}, {0x19, GetDisk}, {0x3B, ChangeDir}, {0x41, DeleteFile}, {0x47, GetCurDir},
+};
+
+}  // namespace
+}  // namespace platform::kernel
+
+using namespace platform;
+using namespace platform::kernel;
+
+void WINAPI DOS3Call(DOSREGS* regs) {
+    if (!regs) return;
+    WORD ax = regs->ax;
+    CallResult result{DOSERR_INVALID_FUNCTION, ""};
+    for (const Function& function : kFunctions)
+        if (function.number == High(ax)) result = function.serve(*regs);
+    regs->carry = result.error ? TRUE : FALSE;
+    if (result.error) regs->ax = static_cast<WORD>(result.error);
+    trace::Record("DOS3Call", {ax}, result.text, result.error);
+}

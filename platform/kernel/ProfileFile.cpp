@@ -1,0 +1,183 @@
+#include "kernel/ProfileFile.h"
+
+#include "dos/DosMachine.h"
+#include "trace/FaultState.h"
+
+#include <windows.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::kernel {
+namespace {
+
+bool IsBareName(const std::string& name) {
+    return name.find_first_of(":\\/") == std::string::npos;
+}
+
+std::string FolderOf(const std::string& host) {
+    size_t slash = host.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : host.substr(0, slash);
+}
+
+// Closes a host descriptor when it goes out of scope.
+class HostFd {
+public:
+    explicit HostFd(int fd) : fd_(fd) {}
+    ~HostFd() { Close(); }
+    HostFd(const HostFd&) = delete;
+    HostFd& operator=(const HostFd&) = delete;
+    int Get() const { return fd_; }
+    bool Close() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const std::string& bytes) {
+    // An injected fault or a full disk fails the write before anything lands.
+    if (faults::TakeWriteFault() || faults::DiskFull()) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A name no other writer uses: the process id and a running number.
+std::string TemporaryName(const std::string& host) {
+    static unsigned counter = 0;
+    std::string base = host.substr(host.rfind('/') + 1);
+    return FolderOf(host) + "/." + base + "." + std::to_string(getpid()) + "-" +
+           std::to_string(++counter) + ".tmp";
+}
+
+// Whether the old file may be replaced, and the permissions the new one
+// gets: those of the old file, or the usual ones (less the umask) for a new one.
+bool ReplaceableMode(const std::string& host, mode_t& mode, bool& existed) {
+    struct stat old;
+    if (lstat(host.c_str(), &old) != 0) {
+        existed = false;
+        mode = 0666;
+        return errno == ENOENT;
+    }
+    existed = true;
+    mode = old.st_mode & 07777;
+    // A DOS read-only file stays as it is, even where the folder would let
+    // a rename replace it; so do folders, links and devices named like one.
+    return S_ISREG(old.st_mode) && (old.st_mode & S_IWUSR) && access(host.c_str(), W_OK) == 0;
+}
+
+bool WriteTemporary(const std::string& temp, const std::string& bytes, mode_t mode, bool keepMode) {
+    HostFd fd(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (fd.Get() < 0) return false;
+    if (keepMode && fchmod(fd.Get(), mode) != 0) return false;
+    return WriteAll(fd.Get(), bytes) && fsync(fd.Get()) == 0 && fd.Close();
+}
+
+// Makes the rename itself durable; the new file is in place either way.
+void SyncFolder(const std::string& dir) {
+    HostFd fd(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() >= 0) fsync(fd.Get());
+}
+
+// A profile that is a symbolic link (the resolver only hands out links that
+// stay on their drive) is replaced where it points, so the link survives.
+std::string ReplacedFile(const std::string& host) {
+    struct stat info;
+    if (lstat(host.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return host;
+    char* real = realpath(host.c_str(), nullptr);
+    if (!real) return host;
+    std::string target = real;
+    std::free(real);
+    return target;
+}
+
+}  // namespace
+
+ProfileLocation LocateProfile(const std::string& name) {
+    ProfileLocation where;
+    std::string dosPath = name;
+    if (IsBareName(name)) {
+        char windows[256];
+        UINT length = GetWindowsDirectory(windows, sizeof windows);
+        dosPath = std::string(windows, length < sizeof windows ? length : 0) + "\\" + name;
+    }
+    dos::Resolved resolved = dos::Resolve(dosPath, dos::Need::Creatable);
+    where.error = resolved.error;
+    if (resolved.error == 0) {
+        where.host = resolved.host;
+        where.hostDir = FolderOf(resolved.host);
+    }
+    return where;
+}
+
+ProfileRead ReadProfile(const std::string& host, std::string& bytes) {
+    bytes.clear();
+    // Non-blocking, so that a FIFO named like a profile cannot stall the open.
+    HostFd fd(open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.Get() < 0)
+        return (errno == ENOENT || errno == ENOTDIR) ? ProfileRead::Missing : ProfileRead::Failed;
+    struct stat info;
+    if (fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return ProfileRead::Failed;
+    // Read one byte past the limit, never more: a huge file costs no memory.
+    std::string buffer(kMaxProfileBytes + 1, '\0');
+    size_t got = 0;
+    while (got < buffer.size()) {
+        ssize_t n = read(fd.Get(), &buffer[got], buffer.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return ProfileRead::Failed;
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    if (got > kMaxProfileBytes) return ProfileRead::TooLarge;
+    buffer.resize(got);
+    bytes = std::move(buffer);
+    return ProfileRead::Ok;
+}
+
+bool ReplaceProfile(const ProfileLocation& where, const std::string& bytes) {
+    if (bytes.size() > kMaxProfileBytes) return false;
+    std::string file = ReplacedFile(where.host);
+    mode_t mode = 0;
+    bool existed = false;
+    if (!ReplaceableMode(file, mode, existed)) return false;
+    std::string temp = TemporaryName(file);
+    bool done = WriteTemporary(temp, bytes, mode, existed) && rename(temp.c_str(), file.c_str()) == 0;
+    if (!done) {
+        unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(FolderOf(file));
+    dos::Invalidate(FolderOf(file));
+    if (FolderOf(file) != where.hostDir) dos::Invalidate(where.hostDir);
+    return true;
+}
+
+ProfileLock::ProfileLock(const std::string& hostDir)
+    : fd_(open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    // Best effort: where the folder cannot be locked, the write goes on alone.
+    if (fd_ >= 0) {
+        while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+}
+
+ProfileLock::~ProfileLock() {
+    if (fd_ >= 0) close(fd_);  // closing releases the lock
+}
+
+}  // namespace platform::kernel

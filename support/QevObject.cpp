@@ -1,0 +1,3 @@
+#include "support/QevObject.h"
+
+QevObject::~QevObject() = default;

@@ -1,0 +1,105 @@
+// The 8.3 view of host folders: own names, aliases and case collisions.
+#include <platform_ext.h>
+
+#include "dos/DosMachine.h"
+#include "tests/helpers/TempMachine.h"
+
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using testhelp::MachineTest;
+using testhelp::WriteHostFile;
+
+struct NamingCase {
+    const char* what;
+    std::vector<const char*> hostNames;                         // the folder's files
+    std::vector<std::pair<const char*, const char*>> expected;  // host name -> 8.3 name
+};
+
+const NamingCase kNamingCases[] = {
+    {"own name, upper-cased", {"serif.ttf"}, {{"serif.ttf", "SERIF.TTF"}}},
+    {"name without extension", {"readme"}, {{"readme", "README"}}},
+    {"long stem", {"Long File Name.ttf"}, {{"Long File Name.ttf", "LONGFI~1.TTF"}}},
+    {"long extension", {"font.ttff"}, {{"font.ttff", "FONT~1.TTF"}}},
+    {"several dots: the last one splits", {"a.b.c.html"}, {{"a.b.c.html", "ABC~1.HTM"}}},
+    {"leading dot", {".bashrc"}, {{".bashrc", "BASHRC~1"}}},
+    {"trailing dot", {"name."}, {{"name.", "NAME~1"}}},
+    {"invalid characters dropped", {"ab+cd.ttf"}, {{"ab+cd.ttf", "ABCD~1.TTF"}}},
+    {"non-ASCII dropped", {"caf\xc3\xa9.ttf"}, {{"caf\xc3\xa9.ttf", "CAF~1.TTF"}}},
+    {"nothing valid in the stem", {"\xe6\x97\xa5.ttf"}, {{"\xe6\x97\xa5.ttf", "~1.TTF"}}},
+    {"aliases counted in host order",
+     {"fontname2.ttf", "fontname1.ttf"},
+     {{"fontname1.ttf", "FONTNA~1.TTF"}, {"fontname2.ttf", "FONTNA~2.TTF"}}},
+    {"an alias never takes a real name",
+     {"FONTNA~1.TTF", "fontname1.ttf"},
+     {{"FONTNA~1.TTF", "FONTNA~1.TTF"}, {"fontname1.ttf", "FONTNA~2.TTF"}}},
+    // Case collisions: the byte-wise first host name (upper case sorts first)
+    // keeps the 8.3 name, the others get aliases.
+    {"case collision", {"Serif.ttf", "SERIF.TTF"}, {{"SERIF.TTF", "SERIF.TTF"}, {"Serif.ttf", "SERIF~1.TTF"}}},
+    {"three-way case collision",
+     {"serif.ttf", "Serif.ttf", "SERIF.TTF"},
+     {{"SERIF.TTF", "SERIF.TTF"}, {"Serif.ttf", "SERIF~1.TTF"}, {"serif.ttf", "SERIF~2.TTF"}}},
+};
+
+class DosNamesTest : public MachineTest, public ::testing::WithParamInterface<NamingCase> {};
+
+TEST_P(DosNamesTest, HostNamesAppearUnderTheirDosNames) {
+    const NamingCase& test = GetParam();
+    std::string folder = machine.SystemDrive() + "/fonts";
+    for (const char* name : test.hostNames) WriteHostFile(folder + "/" + name, name);
+    for (const auto& [host, dos] : test.expected) {
+        std::string dosPath;
+        ASSERT_TRUE(platform::HostToDosPath(folder + "/" + host, dosPath, false)) << host;
+        EXPECT_EQ(dosPath, std::string("C:\\FONTS\\") + dos) << test.what;
+        // And back: the 8.3 name, in any case, finds the same host file.
+        std::string lower = dosPath;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string hostPath;
+        ASSERT_TRUE(platform::DosToHostPath(lower, hostPath)) << lower;
+        EXPECT_EQ(hostPath, folder + "/" + host) << test.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DosNamesTest, ::testing::ValuesIn(kNamingCases));
+
+TEST_F(MachineTest, TenthAliasShortensTheStem) {
+    std::string folder = machine.SystemDrive() + "/many";
+    for (int i = 1; i <= 10; ++i) WriteHostFile(folder + "/longname" + std::to_string(100 + i) + ".txt", "x");
+    std::string dos;
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/longname109.txt", dos, false));
+    EXPECT_EQ(dos, "C:\\MANY\\LONGNA~9.TXT");
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/longname110.txt", dos, false));
+    EXPECT_EQ(dos, "C:\\MANY\\LONGN~10.TXT");
+}
+
+TEST_F(MachineTest, ListingComesInTheOrderOfTheDosNames) {
+    std::string folder = machine.SystemDrive() + "/list";
+    for (const char* name : {"b.ttf", "Zeta Sans.ttf", "a.ttf", "Alpha Sans.ttf"})
+        WriteHostFile(folder + "/" + name, "x");
+    testhelp::MakeDirs(folder + "/sub");
+    std::vector<platform::dos::Listed> entries;
+    ASSERT_EQ(platform::dos::List("C:\\LIST", entries), 0);
+    std::vector<std::string> names;
+    for (const auto& entry : entries) names.push_back(entry.name + (entry.directory ? "/" : ""));
+    EXPECT_EQ(names, (std::vector<std::string>{"A.TTF", "ALPHAS~1.TTF", "B.TTF", "SUB/", "ZETASA~1.TTF"}));
+}
+
+TEST_F(MachineTest, AliasesStayPutWhileTheFolderIsUnchangedAndFollowChanges) {
+    std::string folder = machine.SystemDrive() + "/fonts";
+    WriteHostFile(folder + "/fontname2.ttf", "2");
+    std::string dos;
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
+    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~1.TTF");
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
+    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~1.TTF");
+    // A new file sorting first takes ~1: the cached listing must notice.
+    WriteHostFile(folder + "/fontname1.ttf", "1");
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
+    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~2.TTF");
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The fontnames tool, run as a process on small built fonts and a real one.
+#include "tests/fonts/FontFixture.h"
+#include "tests/helpers/TempMachine.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+// The tool is built into the same folder as this test program.
+std::string ToolPath() {
+    char self[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return "fontnames";
+    std::string path(self, static_cast<size_t>(n));
+    return path.substr(0, path.rfind('/') + 1) + "fontnames";
+}
+
+std::string Drain(int fd) {
+    std::string text;
+    char chunk[4096];
+    ssize_t n;
+    while ((n = read(fd, chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<size_t>(n));
+    return text;
+}
+
+// Runs the tool with the arguments, killing it after 20 seconds.
+ToolRun RunTool(const std::vector<std::string>& args) {
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return {};
+    std::string tool = ToolPath();
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        close(out[0]); close(err[0]); close(out[1]); close(err[1]);
+        std::vector<char*> argv{const_cast<char*>(tool.c_str())};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(tool.c_str(), argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    ToolRun run;
+    // Read both pipes concurrently so a full stderr pipe cannot stall the tool.
+    std::thread errReader([&] { run.err = Drain(err[0]); });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    pollfd p{out[0], POLLIN, 0};
+    char chunk[4096];
+    for (;;) {
+        int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                           deadline - std::chrono::steady_clock::now()).count());
+        if (left <= 0) {
+            kill(pid, SIGKILL);
+            ADD_FAILURE() << "fontnames timed out";
+            break;
+        }
+        if (poll(&p, 1, left) <= 0) continue;
+        ssize_t n = read(out[0], chunk, sizeof chunk);
+        if (n <= 0) break;
+        run.out.append(chunk, static_cast<size_t>(n));
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    errReader.join();
+    close(out[0]);
+    close(err[0]);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class FontnamesTool : public testhelp::MachineTest {
+protected:
+    void SetUp() override {
+        if (access(ToolPath().c_str(), X_OK) != 0)
+            FAIL() << ToolPath() << " is not built (build the fontnames target)";
+    }
+    // On the machine's drive C: (see the reader's tests for why not in /tmp).
+    std::string Host(const std::string& name) const { return machine.SystemDrive() + "/" + name; }
+    std::string Place(const std::string& name, const fontfix::Bytes& bytes) {
+        std::string host = Host(name);
+        testhelp::WriteHostFile(host, fontfix::AsString(bytes));
+        return host;
+    }
+};
+
+TEST_F(FontnamesTool, PrintsOneLinePerFile) {
+    std::string named = Place("small.ttf", fontfix::SmallFont());
+    std::string nameless = Place("nameless.ttf", fontfix::Truncated(fontfix::SmallFont(), 100));
+    std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    ToolRun plain = RunTool({named, nameless, dejavu});
+    EXPECT_EQ(0, plain.exitCode) << plain.err;
+    EXPECT_EQ(named + "\tSans\n" + nameless + "\t\n" + dejavu + "\tDejaVu Sans\n", plain.out);
+    EXPECT_EQ("", plain.err);
+
+    ToolRun withCopyright = RunTool({"--copyright", named, nameless});
+    EXPECT_EQ(0, withCopyright.exitCode) << withCopyright.err;
+    EXPECT_EQ(named + "\tSans\t(c)\n" + nameless + "\t\t\n", withCopyright.out);
+}
+
+TEST_F(FontnamesTool, FilesNotExaminedAreReportedAndFailTheRun) {
+    std::string named = Place("small.ttf", fontfix::SmallFont());
+    std::string missing = Host("missing.ttf");
+    std::string folder = Host("folder.ttf");
+    testhelp::MakeDirs(folder);
+
+    ToolRun run = RunTool({missing, named, folder});
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_EQ(missing + "\t\n" + named + "\tSans\n" + folder + "\t\n", run.out);
+    EXPECT_NE(std::string::npos, run.err.find(missing)) << run.err;
+    EXPECT_NE(std::string::npos, run.err.find(folder)) << run.err;
+    EXPECT_EQ(std::string::npos, run.err.find(named + ":")) << run.err;
+}
+
+TEST_F(FontnamesTool, BadUsage) {
+    std::string named = Place("small.ttf", fontfix::SmallFont());
+    const std::vector<std::string> cases[] = {{}, {"--copyright"}, {"--bogus", named}, {named, "-x"}};
+    for (const auto& args : cases) {
+        ToolRun run = RunTool(args);
+        EXPECT_EQ(2, run.exitCode) << args.size();
+        EXPECT_EQ("", run.out);
+        EXPECT_NE(std::string::npos, run.err.find("usage: fontnames")) << run.err;
+    }
+}
+
+TEST_F(FontnamesTool, EscapesControlBytesAndBackslashes) {
+    using fontfix::Units;
+    fontfix::Bytes font = fontfix::BuildFont(
+        {{}, true, {{3, 1, 0x0409, fontfix::FullName, Units({'A', 0x09, '\\', 0xE9, 0x7F, 0x2019})}}});
+    std::string host = Place("we\\ird\x01.ttf", font);
+    ToolRun run = RunTool({host});
+    std::string dir = machine.SystemDrive();  // a temporary folder: no bytes to escape
+    EXPECT_EQ(dir + "/we\\x5Cird\\x01.ttf\tA\\x09\\x5C\xE9\x7F\\x19\n", run.out) << run.err;
+    EXPECT_EQ(0, run.exitCode) << run.err;
+}
+
+}  // namespace

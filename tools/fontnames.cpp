@@ -1,0 +1,109 @@
+// fontnames: prints the full name (and optionally the copyright notice) that
+// the font services read from each TrueType file given by host path.
+//
+//   fontnames [--copyright] FILE...
+//
+// One line per file: the path as given, a tab, the full name, and with
+// --copyright a tab and the copyright notice. Bytes below 32 and the
+// backslash are written as \xHH; all other bytes as they are (Latin-1).
+// A file without a name prints an empty name and is no error. A file that
+// cannot be named in DOS or opened prints an empty name and a message on
+// stderr, and makes the exit status 1. Exit 0 when every file was examined,
+// 2 for bad usage.
+#include "fonts/ReadFontNames.h"
+
+#include <platform_ext.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int ExitExamined = 0, ExitNotExamined = 1, ExitUsage = 2;
+constexpr char Usage[] = "usage: fontnames [--copyright] FILE...\n";
+
+void AppendEscaped(std::string& out, const char* text) {
+    static const char hex[] = "0123456789ABCDEF";
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        if (*p < 32 || *p == '\\') {
+            out += "\\x";
+            out += hex[*p >> 4];
+            out += hex[*p & 15];
+        } else {
+            out += static_cast<char>(*p);
+        }
+    }
+}
+
+struct Options {
+    bool copyright = false;
+    std::vector<const char*> files;
+};
+
+// False for an unknown option or no files.
+bool ParseArgs(int argc, char** argv, Options& options) {
+    bool optionsEnd = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (optionsEnd || arg[0] != '-' || arg[1] == '\0') {
+            options.files.push_back(arg);
+        } else if (std::strcmp(arg, "--") == 0) {
+            optionsEnd = true;
+        } else if (std::strcmp(arg, "--copyright") == 0) {
+            options.copyright = true;
+        } else {
+            std::fprintf(stderr, "fontnames: unknown option '%s'\n", arg);
+            return false;
+        }
+    }
+    return !options.files.empty();
+}
+
+// Why a file yielding no name was not examined, or null when it was (it opens
+// but holds no name). Asked only after the reader found nothing, so a named
+// font costs a single open.
+const char* OpenProblem(const std::string& dos) {
+    HFILE file = _lopen(dos.c_str(), OF_READ);
+    if (file == HFILE_ERROR) return "cannot be opened";
+    _lclose(file);
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseArgs(argc, argv, options)) {
+        std::fputs(Usage, stderr);
+        return ExitUsage;
+    }
+    int status = ExitExamined;
+    std::string out;
+    for (const char* host : options.files) {
+        char fullName[256] = "", copyright[256] = "";
+        std::string dos;
+        const char* problem = nullptr;
+        if (!platform::HostToDosPath(host, dos, /*mapDeep=*/true)) {
+            problem = "has no DOS path";
+        } else if (ReadFontNames(dos.c_str(), fullName, options.copyright ? copyright : nullptr) == 0 &&
+                   copyright[0] == '\0') {
+            problem = OpenProblem(dos);
+        }
+        if (problem) {
+            std::fprintf(stderr, "fontnames: %s: %s\n", host, problem);
+            status = ExitNotExamined;
+        }
+        AppendEscaped(out, host);
+        out += '\t';
+        AppendEscaped(out, fullName);
+        if (options.copyright) {
+            out += '\t';
+            AppendEscaped(out, copyright);
+        }
+        out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? status : ExitNotExamined;
+}

@@ -1,0 +1,19 @@
+// Reads a resource script: accelerator tables, dialog templates and icons
+// drawn as text. The first fault stops the parse with its line and reason.
+#ifndef GLYVANT_TOOLS_RESCOMP_SCRIPT_PARSER_H
+#define GLYVANT_TOOLS_RESCOMP_SCRIPT_PARSER_H
+
+#include "tools/rescomp/ResourceScript.h"
+
+#include <string>
+#include <string_view>
+
+namespace rescomp {
+
+// file names the script in error messages. False with `error` set when the
+// script is refused; `script` is then left as it was.
+bool ParseScript(std::string_view text, const std::string& file, Script& script, ScriptError& error);
+
+}  // namespace rescomp
+
+#endif
