@@ -2,10 +2,11 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-BUILD_PACKAGES = cmake g++ make libgtest-dev libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev fonts-dejavu-core fonts-liberation
+BUILD_PACKAGES = cmake g++ make libgtest-dev libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev fonts-dejavu-core fonts-liberation xvfb xdotool imagemagick x11-utils
 FUZZ_PACKAGES = clang libclang-rt-14-dev
+WINDOW_BENCH_PACKAGES = xvfb xdotool
 
-.PHONY: all deps build run test bench fuzz sanitize clean
+.PHONY: all deps build run test bench bench-window fuzz sanitize clean
 
 all: build
 
@@ -27,6 +28,11 @@ test: build
 # Benchmarks install their own font corpus; see bench/README.md.
 bench: build
 	sh bench/run.sh $(BUILD)
+
+# Window-system benchmarks: message cost, start, idle (offscreen and sdl under Xvfb).
+bench-window: build
+	@sh tools/deps.sh $(WINDOW_BENCH_PACKAGES)
+	sh bench/run_window.sh $(BUILD)
 
 # Tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -1,0 +1,189 @@
+// The SDL2 host: a window on the host's display showing the 640 x 480 screen
+// scaled by a whole factor (the largest that fits, or GLYVANT_SCALE), with
+// SDL's keyboard, text and mouse events turned into the task's input.
+#include <SDL.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "host/Host.h"
+
+namespace platform::host {
+namespace {
+
+struct ScanToVk {
+    SDL_Scancode scan;
+    int vk;
+};
+
+constexpr ScanToVk kKeys[] = {
+    {SDL_SCANCODE_ESCAPE, VK_ESCAPE}, {SDL_SCANCODE_RETURN, VK_RETURN},
+    {SDL_SCANCODE_KP_ENTER, VK_RETURN}, {SDL_SCANCODE_BACKSPACE, VK_BACK},
+    {SDL_SCANCODE_TAB, VK_TAB}, {SDL_SCANCODE_SPACE, VK_SPACE},
+    {SDL_SCANCODE_LSHIFT, VK_SHIFT}, {SDL_SCANCODE_RSHIFT, VK_SHIFT},
+    {SDL_SCANCODE_LCTRL, VK_CONTROL}, {SDL_SCANCODE_RCTRL, VK_CONTROL},
+    {SDL_SCANCODE_LALT, VK_MENU}, {SDL_SCANCODE_RALT, VK_MENU},
+    {SDL_SCANCODE_CAPSLOCK, VK_CAPITAL}, {SDL_SCANCODE_PAUSE, VK_PAUSE},
+    {SDL_SCANCODE_PAGEUP, VK_PRIOR}, {SDL_SCANCODE_PAGEDOWN, VK_NEXT},
+    {SDL_SCANCODE_END, VK_END}, {SDL_SCANCODE_HOME, VK_HOME},
+    {SDL_SCANCODE_LEFT, VK_LEFT}, {SDL_SCANCODE_UP, VK_UP},
+    {SDL_SCANCODE_RIGHT, VK_RIGHT}, {SDL_SCANCODE_DOWN, VK_DOWN},
+    {SDL_SCANCODE_INSERT, VK_INSERT}, {SDL_SCANCODE_DELETE, VK_DELETE},
+    {SDL_SCANCODE_PRINTSCREEN, VK_SNAPSHOT}, {SDL_SCANCODE_NUMLOCKCLEAR, VK_NUMLOCK},
+    {SDL_SCANCODE_SCROLLLOCK, VK_SCROLL}, {SDL_SCANCODE_KP_MULTIPLY, VK_MULTIPLY},
+    {SDL_SCANCODE_KP_PLUS, VK_ADD}, {SDL_SCANCODE_KP_MINUS, VK_SUBTRACT},
+    {SDL_SCANCODE_KP_PERIOD, VK_DECIMAL}, {SDL_SCANCODE_KP_DIVIDE, VK_DIVIDE},
+    {SDL_SCANCODE_SEMICOLON, 0xBA}, {SDL_SCANCODE_EQUALS, 0xBB}, {SDL_SCANCODE_COMMA, 0xBC},
+    {SDL_SCANCODE_MINUS, 0xBD}, {SDL_SCANCODE_PERIOD, 0xBE}, {SDL_SCANCODE_SLASH, 0xBF},
+    {SDL_SCANCODE_GRAVE, 0xC0}, {SDL_SCANCODE_LEFTBRACKET, 0xDB},
+    {SDL_SCANCODE_BACKSLASH, 0xDC}, {SDL_SCANCODE_RIGHTBRACKET, 0xDD},
+    {SDL_SCANCODE_APOSTROPHE, 0xDE},
+};
+
+int VirtualKey(SDL_Scancode scan) {
+    if (scan >= SDL_SCANCODE_A && scan <= SDL_SCANCODE_Z) return 'A' + (scan - SDL_SCANCODE_A);
+    if (scan >= SDL_SCANCODE_1 && scan <= SDL_SCANCODE_9) return '1' + (scan - SDL_SCANCODE_1);
+    if (scan == SDL_SCANCODE_0) return '0';
+    if (scan >= SDL_SCANCODE_F1 && scan <= SDL_SCANCODE_F12) return VK_F1 + (scan - SDL_SCANCODE_F1);
+    if (scan >= SDL_SCANCODE_KP_1 && scan <= SDL_SCANCODE_KP_9)
+        return VK_NUMPAD1 + (scan - SDL_SCANCODE_KP_1);
+    if (scan == SDL_SCANCODE_KP_0) return VK_NUMPAD0;
+    for (const ScanToVk& k : kKeys)
+        if (k.scan == scan) return k.vk;
+    return 0;
+}
+
+// One Latin-1 character from SDL's UTF-8 text; 0 for anything else.
+int Latin1(const char* utf8) {
+    auto b = reinterpret_cast<const unsigned char*>(utf8);
+    if (b[0] < 0x80) return b[1] == 0 ? b[0] : 0;
+    if ((b[0] & 0xE0) == 0xC0 && (b[1] & 0xC0) == 0x80 && b[2] == 0) {
+        int c = ((b[0] & 0x1F) << 6) | (b[1] & 0x3F);
+        return c <= 0xFF ? c : 0;
+    }
+    return 0;
+}
+
+int ChooseScale() {
+    if (const char* v = std::getenv("GLYVANT_SCALE")) {
+        int s = std::atoi(v);
+        if (s >= 1 && s <= 8) return s;
+    }
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    int s = std::min(usable.w / gdi::kScreenWidth, usable.h / (gdi::kScreenHeight + 40));
+    return std::max(1, std::min(s, 4));
+}
+
+class SdlHost : public Host {
+public:
+    bool Open(std::string& error) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        scale_ = ChooseScale();
+        window_ = SDL_CreateWindow("Glyvant", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_, 0);
+        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (renderer_)
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, gdi::kScreenWidth,
+                                         gdi::kScreenHeight);
+        if (!texture_) {
+            error = SDL_GetError();
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        SDL_StartTextInput();
+        return true;
+    }
+
+    void Present(const gdi::Surface& screen, const gdi::Box&) override {
+        SDL_UpdateTexture(texture_, nullptr, screen.pixels.data(),
+                          screen.width * static_cast<int>(sizeof(uint32_t)));
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    void WaitEvents(int timeoutMs, std::vector<HostEvent>& events) override {
+        SDL_Event e;
+        bool got = timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) != 0 : SDL_PollEvent(&e) != 0;
+        while (got) {
+            Translate(e, events);
+            got = SDL_PollEvent(&e) != 0;
+        }
+    }
+
+    void SetTitle(const std::string& title) override {
+        SDL_SetWindowTitle(window_, title.empty() ? "Glyvant" : title.c_str());
+    }
+
+    uint32_t Now() override { return SDL_GetTicks(); }
+
+private:
+    void Translate(const SDL_Event& e, std::vector<HostEvent>& events) {
+        HostEvent h;
+        h.time = SDL_GetTicks();
+        switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            h.kind = e.type == SDL_KEYDOWN ? HostEvent::Kind::KeyDown : HostEvent::Kind::KeyUp;
+            h.vk = VirtualKey(e.key.keysym.scancode);
+            if (!h.vk) return;
+            h.scan = ScanCodeOf(h.vk);
+            h.extended = IsExtendedKey(h.vk);
+            h.repeat = e.key.repeat != 0;
+            break;
+        case SDL_TEXTINPUT:
+            // Characters of the keyboard layout come from the keys themselves
+            // (TranslateMessage); only others arrive as text.
+            h.kind = HostEvent::Kind::Char;
+            h.ch = Latin1(e.text.text);
+            if (h.ch < 0x80) return;
+            break;
+        case SDL_MOUSEMOTION:
+            h.kind = HostEvent::Kind::MouseMove;
+            h.x = e.motion.x / scale_;
+            h.y = e.motion.y / scale_;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            h.kind = e.type == SDL_MOUSEBUTTONDOWN ? HostEvent::Kind::MouseDown : HostEvent::Kind::MouseUp;
+            h.x = e.button.x / scale_;
+            h.y = e.button.y / scale_;
+            h.button = e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : 0;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) h.kind = HostEvent::Kind::FocusLost;
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) h.kind = HostEvent::Kind::FocusGained;
+            else return;
+            break;
+        case SDL_QUIT: h.kind = HostEvent::Kind::Quit; break;
+        default: return;
+        }
+        events.push_back(h);
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int scale_ = 1;
+};
+
+}  // namespace
+
+Host* OpenSdlHost(std::string& error) {
+    static SdlHost host;
+    static bool opened = false;
+    if (!opened) {
+        if (!host.Open(error)) return nullptr;
+        opened = true;
+    }
+    return &host;
+}
+
+}  // namespace platform::host

@@ -1,0 +1,102 @@
+// Window longs and words: the procedure, styles, id, parent, instance and the
+// window's extra bytes.
+#include <cstring>
+
+#include "trace/TraceLog.h"
+#include "user/ProcedureValues.h"
+#include "user/UserState.h"
+
+using namespace platform::user;
+namespace trace = platform::trace;
+
+namespace {
+
+// Extra bytes at a non-negative offset; false when the range lies outside.
+bool ExtraRange(Window& w, int index, size_t size) {
+    return index >= 0 && static_cast<size_t>(index) + size <= w.extra.size();
+}
+
+}  // namespace
+
+LONG WINAPI GetWindowLong(HWND hwnd, int index) {
+    Window* w = Find(hwnd);
+    if (!w) return 0;
+    switch (index) {
+    case GWL_WNDPROC: return ProcedureValue(w->proc);
+    case GWL_STYLE: return static_cast<LONG>(w->style);
+    case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
+    default: break;
+    }
+    LONG value = 0;
+    if (ExtraRange(*w, index, sizeof value)) std::memcpy(&value, &w->extra[index], sizeof value);
+    return value;
+}
+
+LONG WINAPI SetWindowLong(HWND hwnd, int index, LONG value) {
+    Window* w = Find(hwnd);
+    LONG previous = 0;
+    if (w) {
+        switch (index) {
+        case GWL_WNDPROC: {
+            WNDPROC proc = ProcedureFromValue(value);
+            previous = ProcedureValue(w->proc);
+            if (proc) w->proc = proc;
+            else previous = 0;
+            break;
+        }
+        case GWL_STYLE:
+            previous = static_cast<LONG>(w->style);
+            w->style = static_cast<DWORD>(value);
+            break;
+        case GWL_EXSTYLE:
+            previous = static_cast<LONG>(w->exStyle);
+            w->exStyle = static_cast<DWORD>(value);
+            break;
+        default:
+            if (ExtraRange(*w, index, sizeof value)) {
+                std::memcpy(&previous, &w->extra[index], sizeof previous);
+                std::memcpy(&w->extra[index], &value, sizeof value);
+            }
+            break;
+        }
+    }
+    trace::Record("SetWindowLong", {static_cast<long>(hwnd), index, static_cast<long>(value)}, "",
+                  previous);
+    return previous;
+}
+
+LONG WINAPI SetWindowLong(HWND hwnd, int index, WNDPROC procedure) {
+    return SetWindowLong(hwnd, index, ProcedureValue(procedure));
+}
+
+WORD WINAPI GetWindowWord(HWND hwnd, int index) {
+    Window* w = Find(hwnd);
+    if (!w) return 0;
+    switch (index) {
+    case GWW_ID: return w->id;
+    case GWW_HWNDPARENT: return w->parent ? w->parent : w->owner;
+    case GWW_HINSTANCE: return w->instance;
+    default: break;
+    }
+    WORD value = 0;
+    if (ExtraRange(*w, index, sizeof value)) std::memcpy(&value, &w->extra[index], sizeof value);
+    return value;
+}
+
+WORD WINAPI SetWindowWord(HWND hwnd, int index, WORD value) {
+    Window* w = Find(hwnd);
+    if (!w) return 0;
+    WORD previous = 0;
+    switch (index) {
+    case GWW_ID: previous = w->id; w->id = value; break;
+    case GWW_HINSTANCE: previous = w->instance; w->instance = value; break;
+    case GWW_HWNDPARENT: previous = w->parent ? w->parent : w->owner; break;
+    default:
+        if (ExtraRange(*w, index, sizeof value)) {
+            std::memcpy(&previous, &w->extra[index], sizeof previous);
+            std::memcpy(&w->extra[index], &value, sizeof value);
+        }
+        break;
+    }
+    return previous;
+}
