@@ -280,4 +280,13 @@ DWORD WINAPI GetTextExtent(HDC dc, LPCSTR text, int count);
 BOOL WINAPI GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
 int WINAPI GetTextFace(HDC dc, int size, LPSTR face);
 
+// ---- Font resources ---------------------------------------------------------------
+// Writes a scalable font resource (.FOT) naming fontFile; with a bare font file
+// name, currentPath is the folder it is found in while the resource is made.
+BOOL WINAPI CreateScalableFontResource(UINT hidden, LPCSTR resourceFile, LPCSTR fontFile,
+                                       LPCSTR currentPath);
+// Adds the font of a .FOT file to the font table; the number of fonts added.
+int WINAPI AddFontResource(LPCSTR resourceFile);
+BOOL WINAPI RemoveFontResource(LPCSTR resourceFile);
+
 #endif

@@ -595,4 +595,22 @@ void WINAPI ValidateRect(HWND window, LPCRECT rect);
 void WINAPI UpdateWindow(HWND window);
 BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase);
 
+// ---- Dialog codes: a control's answer to WM_GETDLGCODE -------------------------
+#define DLGC_WANTARROWS 0x0001
+#define DLGC_WANTTAB 0x0002
+#define DLGC_WANTALLKEYS 0x0004
+#define DLGC_WANTMESSAGE 0x0004
+#define DLGC_HASSETSEL 0x0008
+#define DLGC_DEFPUSHBUTTON 0x0010
+#define DLGC_UNDEFPUSHBUTTON 0x0020
+#define DLGC_RADIOBUTTON 0x0040
+#define DLGC_WANTCHARS 0x0080
+#define DLGC_STATIC 0x0100
+#define DLGC_BUTTON 0x2000
+
+// ---- Controls and dialogs ------------------------------------------------------
+#include "win_controls_basic.h"
+#include "win_controls_lists.h"
+#include "win_dialogs.h"
+
 #endif
