@@ -45,10 +45,10 @@ EntryKind KindOfMode(mode_t mode) {
 }
 
 EntryKind KindOf(const std::string& dir, const dirent* item, const std::string& driveRoot, bool& link) {
-    std::string path = JoinHost(dir, item->d_name);
     link = item->d_type == DT_LNK;
     if (item->d_type == DT_REG) return EntryKind::File;
     if (item->d_type == DT_DIR) return EntryKind::Directory;
+    std::string path = JoinHost(dir, item->d_name);
     struct stat info;
     if (item->d_type == DT_UNKNOWN) {
         if (lstat(path.c_str(), &info) != 0) return EntryKind::Other;
@@ -61,12 +61,14 @@ EntryKind KindOf(const std::string& dir, const dirent* item, const std::string& 
 }
 
 // Puts the entries in the order of one of their names. Sorting indexes and
-// moving each entry once keeps big folders cheap.
+// moving each entry once keeps big folders cheap; the names are compared as
+// views, which compile to a plain memcmp.
 void SortBy(std::vector<DirEntry>& entries, std::string DirEntry::*name) {
     std::vector<size_t> order(entries.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](size_t a, size_t b) { return entries[a].*name < entries[b].*name; });
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return std::string_view(entries[a].*name) < std::string_view(entries[b].*name);
+    });
     std::vector<DirEntry> sorted;
     sorted.reserve(entries.size());
     for (size_t index : order) sorted.push_back(std::move(entries[index]));
@@ -127,12 +129,13 @@ ListStatus ReadListing(const std::string& hostDir, const std::string& driveRoot,
 }  // namespace
 
 const DirEntry* Listing::Find(const std::string& dosName) const {
-    auto it = std::lower_bound(entries.begin(), entries.end(), dosName,
-                               [](const DirEntry& entry, const std::string& name) { return entry.dos < name; });
-    return (it != entries.end() && it->dos == dosName) ? &*it : nullptr;
+    std::string_view wanted = dosName;
+    auto it = std::lower_bound(entries.begin(), entries.end(), wanted,
+                               [](const DirEntry& entry, std::string_view name) { return std::string_view(entry.dos) < name; });
+    return (it != entries.end() && it->dos == wanted) ? &*it : nullptr;
 }
 
-const DirEntry* Listing::FindHost(const std::string& hostName) const {
+const DirEntry* Listing::FindHost(std::string_view hostName) const {
     auto it = byHost.find(hostName);
     return it == byHost.end() ? nullptr : &entries[it->second];
 }

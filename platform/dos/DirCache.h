@@ -9,6 +9,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -32,15 +33,25 @@ struct DirEntry {
 
 struct Listing {
     std::vector<DirEntry> entries;  // in the order of the 8.3 names
-    std::unordered_map<std::string, size_t> byHost;  // host name -> index in entries
+    // Host name -> index in entries. The views point into entries, which
+    // never change once the listing is read.
+    std::unordered_map<std::string_view, size_t> byHost;
     dev_t device = 0;
     ino_t inode = 0;
     timespec modified{};
     bool watched = false;  // the host reports changes: reuse without a stat
     bool trusted = false;  // unwatched: read late enough after the last change
 
+    Listing() = default;
+    // A copy's byHost would still point into the original's entries; moving
+    // keeps the entries' storage, and so the views, intact.
+    Listing(const Listing&) = delete;
+    Listing& operator=(const Listing&) = delete;
+    Listing(Listing&&) = default;
+    Listing& operator=(Listing&&) = default;
+
     const DirEntry* Find(const std::string& dosName) const;
-    const DirEntry* FindHost(const std::string& hostName) const;
+    const DirEntry* FindHost(std::string_view hostName) const;
 };
 
 enum class ListStatus { Ok, Missing, NotFolder, Unreadable };

@@ -2,7 +2,9 @@
 
 #include "dos/DosName.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,9 +12,12 @@
 namespace platform::dos {
 namespace {
 
+// Whether host is root or lies below it, compared in place: this runs for
+// every mapped drive on every translated path.
 bool Contains(const std::string& root, const std::string& host) {
-    if (root == "/" || host == root) return true;
-    return host.compare(0, root.size() + 1, root + "/") == 0;
+    if (root == "/") return true;
+    if (host.compare(0, root.size(), root) != 0) return false;
+    return host.size() == root.size() || (host.size() > root.size() && host[root.size()] == '/');
 }
 
 // The mapped drive with the deepest root holding host; 0 when none does.
@@ -20,6 +25,7 @@ char DeepestDrive(DriveMap& drives, const std::string& host) {
     char best = 0;
     size_t bestLength = 0;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        if (!drives.At(letter).mapped) continue;
         const std::string& root = drives.Root(letter);
         if (root.empty() || !drives.At(letter).canonical || !Contains(root, host)) continue;
         if (best == 0 || root.size() > bestLength) {
@@ -30,47 +36,54 @@ char DeepestDrive(DriveMap& drives, const std::string& host) {
     return best;
 }
 
-std::vector<std::string> SplitHost(const std::string& rest) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start < rest.size()) {
-        size_t slash = rest.find('/', start);
-        if (slash == std::string::npos) slash = rest.size();
-        if (slash > start) parts.push_back(rest.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return parts;
-}
-
-// The 8.3 names of the host components below root.
-bool NamesBelow(DosState& state, const std::string& root, const std::vector<std::string>& parts,
+// The 8.3 names of the host components of host below root, listing each
+// folder on the way; dir grows in place from root to the last folder.
+bool NamesBelow(DosState& state, const std::string& root, const std::string& host,
                 std::vector<std::string>& names, bool& lastIsFolder) {
-    lastIsFolder = parts.empty();  // a drive's root
+    size_t pos = root == "/" ? 0 : root.size();
     std::string dir = root;
-    for (size_t i = 0; i < parts.size(); ++i) {
+    dir.reserve(host.size());
+    auto nextComponent = [&host](size_t from) { return host.find_first_not_of('/', from); };
+    pos = nextComponent(pos);
+    lastIsFolder = pos == std::string::npos;  // a drive's root
+    std::string upper;
+    while (pos != std::string::npos) {
+        size_t end = std::min(host.find('/', pos), host.size());
+        std::string_view part(host.data() + pos, end - pos);
+        size_t next = nextComponent(end);
+        bool last = next == std::string::npos;
         ListStatus status;
         const Listing* listing = state.cache.Get(dir, root, status);
         if (!listing) return false;
-        const DirEntry* entry = listing->FindHost(parts[i]);
-        std::string upper;
-        bool last = i + 1 == parts.size();
+        const DirEntry* entry = listing->FindHost(part);
         if (entry && (entry->kind == EntryKind::Directory || (last && entry->kind != EntryKind::Outside))) {
             names.push_back(entry->dos);
             lastIsFolder = entry->kind == EntryKind::Directory;
-        }
-        else if (!entry && last && ToDosName(parts[i], upper) && !listing->Find(upper))
+        } else if (!entry && last && ToDosName(part, upper) && !listing->Find(upper)) {
             names.push_back(upper);  // a file yet to be made
-        else
+            lastIsFolder = false;
+        } else {
             return false;
-        dir = JoinHost(dir, parts[i]);
+        }
+        if (dir.back() != '/') dir += '/';
+        dir.append(part);
+        pos = next;
     }
     return true;
 }
 
+// The length of DosPathOf(letter, names, count), without building it.
+size_t DosPathLength(char letter, const std::vector<std::string>& names, size_t count) {
+    count = std::min(count, names.size());
+    size_t length = letter ? 3 : 1;
+    for (size_t i = 0; i < count; ++i) length += names[i].size() + (i ? 1 : 0);
+    return length;
+}
+
 bool WithinLimits(char letter, const std::vector<std::string>& names, bool isFolder) {
     size_t folderNames = isFolder ? names.size() : (names.empty() ? 0 : names.size() - 1);
-    if (DosPathOf(0, names, folderNames).size() > kMaxDirectory) return false;
-    return DosPathOf(letter, names, names.size()).size() <= kMaxPath;
+    if (DosPathLength(0, names, folderNames) > kMaxDirectory) return false;
+    return DosPathLength(letter, names, names.size()) <= kMaxPath;
 }
 
 void MakeWorkingDirectoryCurrent(DosState& state) {
@@ -114,7 +127,13 @@ void ResetDosState() {
 }
 
 std::string DosPathOf(char letter, const std::vector<std::string>& names, size_t count) {
-    std::string path = letter ? std::string(1, letter) + ":\\" : "\\";
+    std::string path;
+    path.reserve(DosPathLength(letter, names, count));
+    if (letter) {
+        path += letter;
+        path += ':';
+    }
+    path += '\\';
     for (size_t i = 0; i < count && i < names.size(); ++i) {
         if (i) path += '\\';
         path += names[i];
@@ -128,11 +147,11 @@ bool HostToDos(const std::string& host, bool isFolder, bool mapDeep, char& lette
     if (!synced) state.cache.Sync();
     letter = DeepestDrive(state.drives, host);
     if (!letter) return false;
-    const std::string root = state.drives.Root(letter);
-    std::vector<std::string> parts = SplitHost(root == "/" ? host : host.substr(root.size()));
+    const std::string& root = state.drives.Root(letter);
     names.clear();
+    names.reserve(8);
     bool lastIsFolder = false;
-    if (!NamesBelow(state, root, parts, names, lastIsFolder)) return false;
+    if (!NamesBelow(state, root, host, names, lastIsFolder)) return false;
     isFolder = isFolder || lastIsFolder;
     if (WithinLimits(letter, names, isFolder)) return true;
     if (!mapDeep) return false;

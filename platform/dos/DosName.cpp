@@ -1,6 +1,6 @@
 #include "dos/DosName.h"
 
-#include <cstring>
+#include <array>
 
 namespace platform::dos {
 namespace {
@@ -8,6 +8,17 @@ namespace {
 constexpr size_t kStemMax = 8;
 constexpr size_t kExtMax = 3;
 constexpr size_t kAliasStemMax = 6;
+
+// Letters, digits and the punctuation DOS allows, by byte value: every path
+// component of every call is checked against it.
+constexpr std::array<bool, 256> DosNameChars() {
+    std::array<bool, 256> table{};
+    for (int c = 'A'; c <= 'Z'; ++c) table[c] = table[c - 'A' + 'a'] = true;
+    for (int c = '0'; c <= '9'; ++c) table[c] = true;
+    for (const char* p = "!#$%&'()-@^_`{}~"; *p; ++p) table[static_cast<unsigned char>(*p)] = true;
+    return table;
+}
+constexpr std::array<bool, 256> kDosNameChars = DosNameChars();
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -23,27 +34,22 @@ std::string ValidPart(const std::string& text, size_t max) {
 
 }  // namespace
 
-bool IsDosNameChar(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u <= ' ' || u >= 0x7F) return false;
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-    return std::strchr("!#$%&'()-@^_`{}~", c) != nullptr;
-}
+bool IsDosNameChar(char c) { return kDosNameChars[static_cast<unsigned char>(c)]; }
 
-bool ToDosName(const std::string& component, std::string& upper) {
+bool ToDosName(std::string_view component, std::string& upper) {
     size_t dot = component.find('.');
-    size_t stemLength = dot == std::string::npos ? component.size() : dot;
-    size_t extLength = dot == std::string::npos ? 0 : component.size() - dot - 1;
+    size_t stemLength = dot == std::string_view::npos ? component.size() : dot;
+    size_t extLength = dot == std::string_view::npos ? 0 : component.size() - dot - 1;
     if (stemLength == 0 || stemLength > kStemMax || extLength > kExtMax) return false;
-    if (dot != std::string::npos && extLength == 0) return false;  // "NAME." is not a stored name
-    upper.clear();
+    if (dot != std::string_view::npos && extLength == 0) return false;  // "NAME." is not a stored name
+    upper.resize(component.size());  // 12 characters at most: no allocation
     for (size_t i = 0; i < component.size(); ++i) {
         if (i == dot) {
-            upper += '.';
+            upper[i] = '.';
             continue;
         }
         if (!IsDosNameChar(component[i])) return false;  // a second dot lands here too
-        upper += Upper(component[i]);
+        upper[i] = Upper(component[i]);
     }
     return true;
 }

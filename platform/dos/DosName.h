@@ -4,6 +4,7 @@
 #define GLYVANT_PLATFORM_DOS_NAME_H
 
 #include <string>
+#include <string_view>
 
 namespace platform::dos {
 
@@ -15,7 +16,7 @@ bool IsDosNameChar(char c);
 // Checks one path component against the 8.3 rules (1 to 8 name characters,
 // optionally a dot and 1 to 3 extension characters) and gives it in upper
 // case. False for anything else, "." and ".." included.
-bool ToDosName(const std::string& component, std::string& upper);
+bool ToDosName(std::string_view component, std::string& upper);
 
 // The alias stem and extension of a host name that is not a usable 8.3 name:
 // leading dots are dropped, the last dot splits, and only valid characters

@@ -58,9 +58,11 @@ std::string GlyvantDataDir() {
     return base + "/glyvant";
 }
 
+// Drive letters are ASCII: plain arithmetic, no locale lookup, as this runs
+// for every drive on every translated path.
 int DriveMap::Index(char letter) {
-    int upper = std::toupper(static_cast<unsigned char>(letter));
-    return (upper >= 'A' && upper <= 'Z') ? upper - 'A' : -1;
+    if (letter >= 'a' && letter <= 'z') return letter - 'a';
+    return (letter >= 'A' && letter <= 'Z') ? letter - 'A' : -1;
 }
 
 Drive* DriveMap::Find(char letter) {
@@ -72,7 +74,9 @@ void DriveMap::Build() {
     drives_ = {};
     std::string data = GlyvantDataDir();
     std::string system = data + "/c";
-    for (const char* folder : kSystemFolders) MakeFolder(system + "/" + folder);
+    // Made once; every later start finds them with one stat each.
+    for (const char* folder : kSystemFolders)
+        if (std::string path = system + "/" + folder; !IsFolder(path)) MakeFolder(path);
     Map('Z', "/");
     ReadSettingsFile(data + "/drives.ini");
     ReadEnvironment();

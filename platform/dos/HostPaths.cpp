@@ -5,6 +5,7 @@
 #include "dos/DosState.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <unordered_map>
 
 #include <sys/stat.h>
@@ -32,24 +33,25 @@ struct CanonicalFolder {
     unsigned long generation;
 };
 
-bool CanonicalFolderOf(const std::string& folder, std::string& real) {
+// The canonical form of folder, or null when it is not a folder. The string
+// stays valid until the next call.
+const std::string* CanonicalFolderOf(const std::string& folder) {
     static std::unordered_map<std::string, CanonicalFolder> known;
     unsigned long generation = dos::State().cache.Generation();
     auto it = known.find(folder);
-    if (it != known.end() && it->second.generation == generation && it->second.real == folder) {
-        real = folder;
-        return true;
-    }
+    if (it != known.end() && it->second.generation == generation && it->second.real == folder)
+        return &it->second.real;
     struct stat info;
-    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
     if (it != known.end() && it->second.device == info.st_dev && it->second.inode == info.st_ino) {
         it->second.generation = generation;
-        real = it->second.real;
-        return true;
+        return &it->second.real;
     }
-    if (!RealPath(folder, real)) return false;
-    known[folder] = CanonicalFolder{real, info.st_dev, info.st_ino, generation};
-    return true;
+    std::string real;
+    if (!RealPath(folder, real)) return nullptr;
+    CanonicalFolder& entry = known[folder];
+    entry = CanonicalFolder{std::move(real), info.st_dev, info.st_ino, generation};
+    return &entry.real;
 }
 
 // The canonical form of a host path: its folder made canonical, its last
@@ -57,12 +59,16 @@ bool CanonicalFolderOf(const std::string& folder, std::string& real) {
 // the folder's listing shows it). The last component may be missing.
 bool CanonicalHost(const std::string& hostPath, std::string& host) {
     size_t slash = hostPath.rfind('/');
-    std::string name = slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
+    size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::string_view name(hostPath.data() + nameStart, hostPath.size() - nameStart);
     if (name.empty() || name == "." || name == "..") return RealPath(hostPath, host);
     std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : hostPath.substr(0, slash));
-    std::string real;
-    if (!CanonicalFolderOf(folder, real)) return false;
-    host = dos::JoinHost(real, name);
+    const std::string* real = CanonicalFolderOf(folder);
+    if (!real) return false;
+    host.reserve(real->size() + 1 + name.size());
+    host = *real;
+    if (host.back() != '/') host += '/';
+    host.append(name);
     return true;
 }
 

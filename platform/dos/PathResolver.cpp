@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <cctype>
+#include <string_view>
 
 namespace platform::dos {
 namespace {
@@ -51,15 +52,16 @@ Lexical Parse(const std::string& path, DosState& state) {
         result.error = path.empty() ? DOSERR_FILE_NOT_FOUND : DOSERR_PATH_NOT_FOUND;
         return result;
     }
+    result.names.reserve(8);  // deeper paths are rare: at most one more allocation
     if (pos < path.size() && IsSeparator(path[pos]))
         ++pos;
     else
         result.names = drive->curDir;
-    std::string part, upper;
+    std::string upper;
     while (pos < path.size()) {
         size_t end = pos;
         while (end < path.size() && !IsSeparator(path[end])) ++end;
-        part.assign(path, pos, end - pos);
+        std::string_view part(path.data() + pos, end - pos);
         bool last = end >= path.size();
         if (end + 1 == path.size()) result.mustBeFolder = true;
         if (part.empty()) {  // "A\\B": DOS has no empty component
@@ -69,7 +71,7 @@ Lexical Parse(const std::string& path, DosState& state) {
         if (part == "..") {
             if (!result.names.empty()) result.names.pop_back();  // ".." at a root stays there
         } else if (part != ".") {
-            if (part.back() == '.') part.pop_back();  // "NAME." is "NAME" to DOS
+            if (part.back() == '.') part.remove_suffix(1);  // "NAME." is "NAME" to DOS
             if (!ToDosName(part, upper)) {
                 result.error = last ? DOSERR_FILE_NOT_FOUND : DOSERR_PATH_NOT_FOUND;
                 return result;

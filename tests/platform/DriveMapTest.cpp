@@ -128,6 +128,9 @@ TEST_F(MachineTest, HostPathsOfDeepFilesMapTheirFolder) {
     ASSERT_TRUE(platform::HostToDosPath(machine.SystemDrive() + "/temp/new.fot", dos, false));
     EXPECT_EQ(dos, "C:\\TEMP\\NEW.FOT") << "a file yet to be made";
     EXPECT_FALSE(platform::HostToDosPath(machine.SystemDrive() + "/temp/Not 8.3.fot", dos, false));
+    // A file yet to be made in a deep folder is a file there, not a folder of its own.
+    ASSERT_TRUE(platform::HostToDosPath(deep + "/new.fot", dos, true));
+    EXPECT_EQ(dos, "D:\\NEW.FOT");
 }
 
 }  // namespace
