@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "gdi/FontResources.h"
 #include "gdi/FreeTypeHost.h"
 
 namespace platform::gdi {
@@ -155,8 +156,21 @@ FontTable& FontTable::Instance() {
     return table;
 }
 
+void FontTable::StartIfNeeded() {
+    if (started_) return;
+    started_ = true;  // first: the registered fonts come in through AddFace
+    AddRegisteredFonts();
+}
+
+void FontTable::Reset() {
+    added_.clear();
+    ++generation_;
+    started_ = false;
+}
+
 bool FontTable::AddFace(const std::string& hostPath, const std::string& fullName,
                         const std::string& familyName) {
+    StartIfNeeded();
     for (AddedFace& face : added_) {
         if (face.hostPath != hostPath) continue;
         ++face.count;
@@ -181,6 +195,7 @@ bool FontTable::AddFace(const std::string& hostPath, const std::string& fullName
 }
 
 bool FontTable::RemoveFace(const std::string& hostPath) {
+    StartIfNeeded();
     for (auto it = added_.begin(); it != added_.end(); ++it) {
         if (it->hostPath != hostPath) continue;
         if (--it->count == 0) added_.erase(it);
@@ -196,6 +211,15 @@ const FontTable::AddedFace* FontTable::FindAdded(const std::string& name, bool b
     // one closest in style wins (the latest added among equals).
     for (auto it = added_.rbegin(); it != added_.rend(); ++it)
         if (SameName(name, it->fullName.c_str())) return &*it;
+    // A face name holds at most LF_FACESIZE - 1 characters, so a longer full
+    // name ("DejaVu Sans Condensed Bold Oblique") arrives cut to that length:
+    // it names the added font whose full name begins with it.
+    if (name.size() == LF_FACESIZE - 1) {
+        for (auto it = added_.rbegin(); it != added_.rend(); ++it)
+            if (it->fullName.size() > name.size() &&
+                SameName(name, it->fullName.substr(0, name.size()).c_str()))
+                return &*it;
+    }
     const AddedFace* best = nullptr;
     int bestScore = -1;
     for (auto it = added_.rbegin(); it != added_.rend(); ++it) {
@@ -210,6 +234,7 @@ const FontTable::AddedFace* FontTable::FindAdded(const std::string& name, bool b
 }
 
 FontChoice FontTable::Map(const LOGFONT& font) {
+    StartIfNeeded();
     char raw[LF_FACESIZE + 1] = {};
     for (int i = 0; i < LF_FACESIZE && font.lfFaceName[i]; ++i) raw[i] = font.lfFaceName[i];
     std::string name(raw);

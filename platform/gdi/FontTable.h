@@ -39,6 +39,12 @@ public:
     bool RemoveFace(const std::string& hostPath);
 
     FontChoice Map(const LOGFONT& font);
+    // On the table's first use after start or Reset: adds the fonts WIN.INI
+    // registers. Map, AddFace and RemoveFace call it; so do the font-resource
+    // calls, before anything else.
+    void StartIfNeeded();
+    // Back to the stock faces only, as at start (ResetMachine).
+    void Reset();
     // Changes whenever a face is added or removed.
     unsigned Generation() const { return generation_; }
 
@@ -50,6 +56,7 @@ private:
     };
     std::vector<AddedFace> added_;
     unsigned generation_ = 0;
+    bool started_ = false;
 
     const AddedFace* FindAdded(const std::string& name, bool bold, bool italic) const;
 };

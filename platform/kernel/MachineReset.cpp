@@ -3,6 +3,7 @@
 
 #include "dos/CriticalError.h"
 #include "dos/DosState.h"
+#include "gdi/FontResources.h"
 #include "kernel/FileTable.h"
 #include "kernel/GlobalMemory.h"
 #include "kernel/Places.h"
@@ -16,6 +17,7 @@ void ResetMachine() {
     dos::ExchangeErrorMode(0);
     dos::ResetDosState();
     ClearFaults();
+    gdi::ResetFontResources();
 }
 
 }  // namespace platform

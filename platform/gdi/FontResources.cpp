@@ -1,0 +1,178 @@
+// CreateScalableFontResource, AddFontResource and RemoveFontResource over
+// the .FOT format and the font table.
+#include "gdi/FontResources.h"
+
+#include <windows.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "dos/DosMachine.h"
+#include "gdi/FontTable.h"
+#include "gdi/FotFile.h"
+#include "trace/FaultState.h"
+#include "trace/TraceLog.h"
+
+namespace platform::gdi {
+namespace {
+
+// One added resource: the .FOT by its canonical DOS path and the host file
+// of the font it put into the table.
+struct LoadedResource {
+    std::string fotPath;
+    std::string fontHost;
+};
+
+std::vector<LoadedResource>& Loaded() {
+    static std::vector<LoadedResource> loaded;
+    return loaded;
+}
+
+bool IsBareName(const std::string& name) {
+    return name.find_first_of(":\\/") == std::string::npos;
+}
+
+std::string WithBackslash(std::string dir) {
+    if (!dir.empty() && dir.back() != '\\' && dir.back() != ':') dir += '\\';
+    return dir;
+}
+
+std::string DosFolderOf(const std::string& dosPath) {
+    size_t slash = dosPath.rfind('\\');
+    return slash == std::string::npos ? std::string() : dosPath.substr(0, slash + 1);
+}
+
+std::string SystemDirectory() {
+    char dir[256];
+    UINT length = GetSystemDirectory(dir, sizeof dir);
+    return length < sizeof dir ? std::string(dir, length) : std::string();
+}
+
+// The host path of an existing regular file; empty when there is none.
+std::string ExistingFile(const std::string& dosPath) {
+    dos::Resolved file = dos::Resolve(dosPath, dos::Need::Existing);
+    return file.error == 0 && file.kind == dos::Kind::File ? file.host : std::string();
+}
+
+// At most `limit` bytes and one more, so that an oversized file shows.
+bool ReadSmallFile(const std::string& host, size_t limit, std::string& bytes) {
+    int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    bytes.assign(limit + 1, '\0');
+    size_t got = 0;
+    ssize_t n = 0;
+    while (got < bytes.size() && (n = read(fd, &bytes[got], bytes.size() - got)) > 0)
+        got += static_cast<size_t>(n);
+    close(fd);
+    bytes.resize(got);
+    return n >= 0;
+}
+
+// Where a resource's TrueType file is: a full path as it stands; a bare name
+// in the system directory, then beside the .FOT.
+std::string FindFontFile(const FotContents& fot, const std::string& fotDosPath) {
+    if (!IsBareName(fot.fontFile)) return ExistingFile(fot.fontFile);
+    std::string host = ExistingFile(WithBackslash(SystemDirectory()) + fot.fontFile);
+    return host.empty() ? ExistingFile(DosFolderOf(fotDosPath) + fot.fontFile) : host;
+}
+
+// The key a resource is known by: its canonical DOS path, which stays
+// computable after its file is deleted; otherwise the name in upper case.
+std::string ResourceKey(const std::string& path) {
+    dos::Resolved where = dos::Resolve(path, dos::Need::Creatable);
+    if (where.error == 0) return where.dos;
+    std::string key = path;
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+std::vector<LoadedResource>::iterator FindLoaded(const std::string& key) {
+    auto& loaded = Loaded();
+    for (auto it = loaded.begin(); it != loaded.end(); ++it)
+        if (it->fotPath == key) return it;
+    return loaded.end();
+}
+
+bool CreateResource(UINT hidden, const std::string& resourceFile, const std::string& fontFile,
+                    const std::string& currentPath) {
+    if (resourceFile.empty() || fontFile.empty()) return false;
+    std::string fontDos = IsBareName(fontFile) && !currentPath.empty()
+                              ? WithBackslash(currentPath) + fontFile : fontFile;
+    std::string fontHost = ExistingFile(fontDos);
+    TrueTypeNames names;
+    if (fontHost.empty() || !ReadTrueTypeNames(fontHost, names)) return false;
+    // Like Windows, an existing file is never overwritten; callers delete first.
+    dos::Resolved target = dos::Resolve(resourceFile, dos::Need::Creatable);
+    if (target.error != 0 || target.kind != dos::Kind::Missing) return false;
+    FotContents fot{hidden != 0, fontFile, currentPath, names.fullName, names.familyName};
+    std::string bytes;
+    return EncodeFot(fot, bytes) && WriteNewFile(target.host, bytes);
+}
+
+}  // namespace
+
+int AddResourceFile(const std::string& dosPath) {
+    dos::Resolved where = dos::Resolve(dosPath, dos::Need::Existing);
+    if (where.error != 0 || where.kind != dos::Kind::File) return 0;
+    if (FindLoaded(where.dos) != Loaded().end()) return 1;
+    std::string bytes;
+    FotContents fot;
+    if (!ReadSmallFile(where.host, kFotMaxBytes, bytes) || DecodeFot(bytes, fot) != FotCheck::Ok)
+        return 0;
+    std::string fontHost = FindFontFile(fot, where.dos);
+    if (fontHost.empty() || !FontTable::Instance().AddFace(fontHost, fot.fullName, fot.familyName))
+        return 0;
+    Loaded().push_back(LoadedResource{where.dos, fontHost});
+    return 1;
+}
+
+void ResetFontResources() {
+    Loaded().clear();
+    FontTable::Instance().Reset();
+}
+
+}  // namespace platform::gdi
+
+using namespace platform;
+using namespace platform::gdi;
+
+namespace {
+
+std::string Text(LPCSTR text) { return text ? text : ""; }
+
+}  // namespace
+
+BOOL WINAPI CreateScalableFontResource(UINT hidden, LPCSTR resourceFile, LPCSTR fontFile,
+                                       LPCSTR currentPath) {
+    bool ok = !faults::TakeFontResourceFault() &&
+              CreateResource(hidden, Text(resourceFile), Text(fontFile), Text(currentPath));
+    trace::Record("CreateScalableFontResource", {static_cast<long>(hidden)},
+                  Text(resourceFile) + "|" + Text(fontFile) + "|" + Text(currentPath), ok);
+    return ok;
+}
+
+int WINAPI AddFontResource(LPCSTR resourceFile) {
+    FontTable::Instance().StartIfNeeded();
+    int added = faults::TakeFontResourceFault() || !resourceFile ? 0 : AddResourceFile(resourceFile);
+    trace::Record("AddFontResource", {}, Text(resourceFile), added);
+    return added;
+}
+
+BOOL WINAPI RemoveFontResource(LPCSTR resourceFile) {
+    FontTable::Instance().StartIfNeeded();
+    bool removed = false;
+    if (!faults::TakeFontResourceFault() && resourceFile) {
+        auto it = FindLoaded(ResourceKey(resourceFile));
+        if (it != Loaded().end()) {
+            FontTable::Instance().RemoveFace(it->fontHost);
+            Loaded().erase(it);
+            removed = true;
+        }
+    }
+    trace::Record("RemoveFontResource", {}, Text(resourceFile), removed);
+    return removed;
+}

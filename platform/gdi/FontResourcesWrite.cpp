@@ -1,0 +1,63 @@
+// Writing a new .FOT file whole or not at all.
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "dos/DosMachine.h"
+#include "gdi/FontResources.h"
+#include "trace/FaultState.h"
+
+namespace platform::gdi {
+namespace {
+
+std::string FolderOf(const std::string& host) {
+    size_t slash = host.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : host.substr(0, slash);
+}
+
+std::string TemporaryName(const std::string& host) {
+    static unsigned counter = 0;
+    return FolderOf(host) + "/.fot." + std::to_string(getpid()) + "-" + std::to_string(++counter) +
+           ".tmp";
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    // An injected fault or a full disk fails before a byte lands.
+    if (faults::TakeWriteFault() || faults::DiskFull()) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return fsync(fd) == 0;
+}
+
+}  // namespace
+
+bool WriteNewFile(const std::string& hostPath, const std::string& bytes) {
+    std::string temp = TemporaryName(hostPath);
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool written = WriteAll(fd, bytes);
+    written = close(fd) == 0 && written;
+    // link() never replaces: a file that appeared meanwhile is kept. Host
+    // file systems without hard links get a rename, after the same check.
+    bool placed = false;
+    if (written) {
+        placed = link(temp.c_str(), hostPath.c_str()) == 0;
+        if (!placed && errno != EEXIST && access(hostPath.c_str(), F_OK) != 0)
+            placed = rename(temp.c_str(), hostPath.c_str()) == 0;
+    }
+    unlink(temp.c_str());
+    dos::Invalidate(FolderOf(hostPath));
+    return placed;
+}
+
+}  // namespace platform::gdi

@@ -1,0 +1,284 @@
+// CreateScalableFontResource, AddFontResource and RemoveFontResource: the
+// .FOT file they write and trust, where the TrueType file is looked for, the
+// counting of added resources, and failures that leave nothing behind.
+#include "FontResourceFixture.h"
+
+#include <cstdio>
+#include <functional>
+#include <iterator>
+
+#include "gdi/FotFile.h"
+
+using gditest::FontResourceTest;
+using gditest::kSerifFamily;
+using gditest::kSerifFull;
+using platform::gdi::DecodeFot;
+using platform::gdi::EncodeFot;
+using platform::gdi::FotCheck;
+using platform::gdi::FotContents;
+
+namespace {
+
+FotContents SerifResource() {
+    return FotContents{false, "C:\\FONTS\\SERIF.TTF", "", kSerifFull, kSerifFamily};
+}
+
+std::string Encoded(const FotContents& contents) {
+    std::string bytes;
+    EXPECT_TRUE(EncodeFot(contents, bytes));
+    return bytes;
+}
+
+// The bytes with the one at `at` changed to `value`.
+std::string WithByte(std::string bytes, size_t at, char value) {
+    if (at < bytes.size()) bytes.replace(at, 1, 1, value);
+    return bytes;
+}
+
+// A valid file for C:\FONTS\SERIF.TTF, damaged in one way.
+struct DamageCase {
+    const char* what;
+    std::function<std::string(std::string)> damage;
+    FotCheck check;
+};
+
+const DamageCase kDamageCases[] = {
+    {"intact", [](std::string b) { return b; }, FotCheck::Ok},
+    {"empty", [](std::string) { return std::string(); }, FotCheck::Empty},
+    {"cut inside the header", [](std::string b) { return b.substr(0, 14); }, FotCheck::Truncated},
+    // A copy that stopped short: the checksum and the end of the names are gone.
+    {"cut before the checksum", [](std::string b) { return b.substr(0, b.size() - 6); },
+     FotCheck::Truncated},
+    {"wrong magic", [](std::string b) { return WithByte(b, 3, 'X'); }, FotCheck::Foreign},
+    {"a Windows 3.1 .FOT (MZ executable)", [](std::string) { return std::string("MZ\x90\0\3\0\0\0", 8); },
+     FotCheck::Foreign},
+    {"a text file", [](std::string) { return std::string("[fonts]\r\n"); }, FotCheck::Foreign},
+    {"version 2", [](std::string b) { return WithByte(b, 8, 2); }, FotCheck::Version},
+    {"a name byte changed", [](std::string b) { return WithByte(b, 30, static_cast<char>(b.at(30) ^ 0x20)); }, FotCheck::Checksum},
+    {"checksum changed", [](std::string b) { b.back() ^= 1; return b; }, FotCheck::Checksum},
+    {"bytes appended", [](std::string b) { return b + "tail"; }, FotCheck::Layout},
+    {"a length beyond the limit", [](std::string b) { return WithByte(b, 13, 0x7F); }, FotCheck::Layout},
+};
+
+TEST(FotFile, DamagedOrForeignFilesAreRefused) {
+    std::string intact = Encoded(SerifResource());
+    for (const DamageCase& c : kDamageCases) {
+        FotContents read;
+        EXPECT_EQ(DecodeFot(c.damage(intact), read), c.check) << c.what;
+        if (c.check == FotCheck::Ok) {
+            EXPECT_EQ(read.fontFile, "C:\\FONTS\\SERIF.TTF");
+            EXPECT_EQ(read.fullName, kSerifFull);
+            EXPECT_EQ(read.familyName, kSerifFamily);
+        } else {
+            EXPECT_TRUE(read.fontFile.empty() && read.fullName.empty()) << c.what;
+        }
+    }
+}
+
+TEST(FotFile, ContentsTheFormatCannotHoldAreNotEncoded) {
+    FotContents noName = SerifResource();
+    noName.fullName.clear();
+    FotContents longPath = SerifResource();
+    longPath.fontFile = "C:\\" + std::string(300, 'A');
+    FotContents nul = SerifResource();
+    nul.familyName = std::string("Dej\0Vu", 6);
+    std::string bytes;
+    for (const FotContents& c : {noName, longPath, nul}) EXPECT_FALSE(EncodeFot(c, bytes));
+}
+
+TEST_F(FontResourceTest, DamagedResourceFilesAddNothing) {
+    std::string intact = Encoded(SerifResource());
+    for (const DamageCase& c : kDamageCases) {
+        if (c.check == FotCheck::Ok) continue;
+        testhelp::WriteHostFile(C("tmp/damaged.fot"), c.damage(intact));
+        EXPECT_EQ(AddFontResource("C:\\TMP\\DAMAGED.FOT"), 0) << c.what;
+        EXPECT_EQ(FaceFor(kSerifFull), "Helv") << c.what;
+        EXPECT_FALSE(RemoveFontResource("C:\\TMP\\DAMAGED.FOT")) << c.what;
+    }
+}
+
+TEST_F(FontResourceTest, ResourceNamingTheFontByFullPathIsDrawnByBothNamesUntilRemoved) {
+    EXPECT_EQ(FaceFor(kSerifFull), "Helv");  // not in the table yet
+    ASSERT_TRUE(CreateScalableFontResource(0, "C:\\TMP\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", ""));
+    FotContents written;
+    ASSERT_EQ(DecodeFot(testhelp::ReadHostFile(C("tmp/serif.fot")), written), FotCheck::Ok);
+    EXPECT_EQ(written.fontFile, "C:\\FONTS\\SERIF.TTF");
+    EXPECT_EQ(written.currentPath, "");
+    EXPECT_EQ(written.fullName, kSerifFull);
+    EXPECT_EQ(written.familyName, kSerifFamily);
+    EXPECT_FALSE(written.hidden);
+
+    EXPECT_EQ(AddFontResource("C:\\TMP\\SERIF.FOT"), 1);
+    EXPECT_EQ(FaceFor(kSerifFull), kSerifFamily);
+    EXPECT_EQ(FaceFor("dejavu serif"), kSerifFamily);
+    EXPECT_TRUE(RemoveFontResource("c:\\tmp\\serif.fot"));  // any letter case names it
+    EXPECT_EQ(FaceFor(kSerifFull), "Helv");
+    EXPECT_FALSE(RemoveFontResource("C:\\TMP\\SERIF.FOT"));
+}
+
+TEST_F(FontResourceTest, BareNameIsFoundThroughTheCurrentPathAndRecordedAsGiven) {
+    ASSERT_TRUE(CreateScalableFontResource(1, "C:\\WINDOWS\\SYSTEM\\SERIF.FOT", "SERIF.TTF", "C:\\FONTS\\"));
+    FotContents written;
+    ASSERT_EQ(DecodeFot(testhelp::ReadHostFile(C("windows/system/serif.fot")), written), FotCheck::Ok);
+    EXPECT_EQ(written.fontFile, "SERIF.TTF");
+    EXPECT_EQ(written.currentPath, "C:\\FONTS\\");
+    EXPECT_TRUE(written.hidden);
+    // Adding looks in the system directory and beside the .FOT, not in the
+    // current path: the TrueType file has not been copied there yet.
+    EXPECT_EQ(AddFontResource("C:\\WINDOWS\\SYSTEM\\SERIF.FOT"), 0);
+    testhelp::WriteHostFile(C("windows/system/serif.ttf"), testhelp::ReadHostFile(C("fonts/serif.ttf")));
+    platform::ResetMachine();
+    EXPECT_EQ(AddFontResource("C:\\WINDOWS\\SYSTEM\\SERIF.FOT"), 1);
+    EXPECT_EQ(FaceFor(kSerifFull), kSerifFamily);
+}
+
+TEST_F(FontResourceTest, BareNameIsLookedForInTheSystemDirectoryBeforeBesideTheResource) {
+    // C:\FONTS\SERIF.FOT names SERIF.TTF; the system directory holds another
+    // font under that name, which wins while it is there.
+    ASSERT_TRUE(CreateScalableFontResource(0, "C:\\FONTS\\SERIF.FOT", "SERIF.TTF", "C:\\FONTS"));
+    testhelp::WriteHostFile(C("windows/system/serif.ttf"), testhelp::ReadHostFile(C("fonts/sans.ttf")));
+    platform::ResetMachine();
+    auto width = [this]() {
+        HFONT font = Use(kSerifFull, -20);
+        int w = Width("Hamburgefonstiv");
+        Drop(font);
+        return w;
+    };
+    ASSERT_EQ(AddFontResource("C:\\FONTS\\SERIF.FOT"), 1);
+    int fromSystem = width();
+    ASSERT_TRUE(RemoveFontResource("C:\\FONTS\\SERIF.FOT"));
+    ASSERT_EQ(std::remove(C("windows/system/serif.ttf").c_str()), 0);
+    platform::ResetMachine();
+    ASSERT_EQ(AddFontResource("C:\\FONTS\\SERIF.FOT"), 1);
+    EXPECT_NE(width(), fromSystem);  // now the bold serif beside the .FOT
+}
+
+struct CreateFailure {
+    const char* what;
+    const char* resource;
+    const char* font;
+    const char* currentPath;
+};
+
+const CreateFailure kCreateFailures[] = {
+    {"missing font file", "C:\\TMP\\GONE.FOT", "C:\\FONTS\\GONE.TTF", ""},
+    {"not a font", "C:\\TMP\\NOTFONT.FOT", "C:\\FONTS\\NOTFONT.TTF", ""},
+    {"font file is a directory", "C:\\TMP\\FONTS.FOT", "C:\\FONTS", ""},
+    {"bare name not in the current path", "C:\\TMP\\SERIF.FOT", "SERIF.TTF", "C:\\TMP\\"},
+    {"no font file", "C:\\TMP\\EMPTY.FOT", "", ""},
+    {"resource in a missing directory", "C:\\NOWHERE\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", ""},
+    {"invalid resource name", "C:\\TMP\\SE*RIF.FOT", "C:\\FONTS\\SERIF.TTF", ""},
+};
+
+TEST_F(FontResourceTest, CreationFailsWritingNothing) {
+    for (const CreateFailure& c : kCreateFailures) {
+        EXPECT_FALSE(CreateScalableFontResource(0, c.resource, c.font, c.currentPath)) << c.what;
+        EXPECT_TRUE(Names(C("tmp")).empty()) << c.what;
+    }
+    EXPECT_FALSE(CreateScalableFontResource(0, nullptr, "C:\\FONTS\\SERIF.TTF", nullptr));
+    EXPECT_FALSE(CreateScalableFontResource(0, "C:\\TMP\\X.FOT", nullptr, nullptr));
+    EXPECT_TRUE(Names(C("tmp")).empty());
+}
+
+TEST_F(FontResourceTest, AnExistingFileIsNeverOverwritten) {
+    testhelp::WriteHostFile(C("tmp/serif.fot"), "keep me");
+    EXPECT_FALSE(CreateScalableFontResource(0, "C:\\TMP\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", ""));
+    EXPECT_EQ(testhelp::ReadHostFile(C("tmp/serif.fot")), "keep me");
+    EXPECT_EQ(Names(C("tmp")).size(), 1u);
+}
+
+TEST_F(FontResourceTest, InjectedFaultsLeaveNoFileAndNoFont) {
+    for (platform::Fault fault :
+         {platform::Fault::NextFontResource, platform::Fault::NextWrite, platform::Fault::DiskFull}) {
+        platform::InjectFault(fault);
+        EXPECT_FALSE(CreateScalableFontResource(0, "C:\\TMP\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", ""))
+            << static_cast<int>(fault);
+        EXPECT_TRUE(Names(C("tmp")).empty()) << static_cast<int>(fault);
+        platform::ClearFaults();
+    }
+    ASSERT_TRUE(CreateScalableFontResource(0, "C:\\TMP\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", ""));
+    platform::InjectFault(platform::Fault::NextFontResource);
+    EXPECT_EQ(AddFontResource("C:\\TMP\\SERIF.FOT"), 0);
+    EXPECT_EQ(FaceFor(kSerifFull), "Helv");
+    ASSERT_EQ(AddFontResource("C:\\TMP\\SERIF.FOT"), 1);  // the fault was used up
+    platform::InjectFault(platform::Fault::NextFontResource);
+    EXPECT_FALSE(RemoveFontResource("C:\\TMP\\SERIF.FOT"));
+    EXPECT_EQ(FaceFor(kSerifFull), kSerifFamily);  // still added
+}
+
+TEST_F(FontResourceTest, ResetMachineIsARestartThatDropsAddedResources) {
+    ASSERT_TRUE(CreateScalableFontResource(0, "C:\\TMP\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", ""));
+    ASSERT_EQ(AddFontResource("C:\\TMP\\SERIF.FOT"), 1);
+    platform::ResetMachine();
+    EXPECT_EQ(FaceFor(kSerifFull), "Helv");
+    EXPECT_FALSE(RemoveFontResource("C:\\TMP\\SERIF.FOT"));
+    EXPECT_EQ(AddFontResource("C:\\TMP\\SERIF.FOT"), 1);  // the file stays and can be added again
+}
+
+TEST_F(FontResourceTest, OneRemoveUndoesARepeatedAdd) {
+    ASSERT_TRUE(CreateScalableFontResource(0, "C:\\TMP\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", ""));
+    EXPECT_EQ(AddFontResource("C:\\TMP\\SERIF.FOT"), 1);
+    EXPECT_EQ(AddFontResource("C:\\TMP\\SERIF.FOT"), 1);
+    // The resource file may go before the resource does.
+    ASSERT_EQ(std::remove(C("tmp/serif.fot").c_str()), 0);
+    EXPECT_TRUE(RemoveFontResource("C:\\TMP\\SERIF.FOT"));
+    EXPECT_EQ(FaceFor(kSerifFull), "Helv");
+    EXPECT_FALSE(RemoveFontResource("C:\\TMP\\SERIF.FOT"));
+}
+
+TEST_F(FontResourceTest, TwoResourcesForOneFontEachHoldItInTheTable) {
+    ASSERT_TRUE(CreateScalableFontResource(0, "C:\\TMP\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", ""));
+    ASSERT_TRUE(CreateScalableFontResource(0, "C:\\FONTS\\SERIF.FOT", "SERIF.TTF", "C:\\FONTS\\"));
+    ASSERT_EQ(AddFontResource("C:\\TMP\\SERIF.FOT"), 1);
+    ASSERT_EQ(AddFontResource("C:\\FONTS\\SERIF.FOT"), 1);
+    EXPECT_TRUE(RemoveFontResource("C:\\TMP\\SERIF.FOT"));
+    EXPECT_EQ(FaceFor(kSerifFull), kSerifFamily);
+    EXPECT_TRUE(RemoveFontResource("C:\\FONTS\\SERIF.FOT"));
+    EXPECT_EQ(FaceFor(kSerifFull), "Helv");
+}
+
+TEST_F(FontResourceTest, TheThreeCallsAreTraced) {
+    platform::TraceStart();
+    CreateScalableFontResource(0, "C:\\TMP\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", "");
+    AddFontResource("C:\\TMP\\SERIF.FOT");
+    RemoveFontResource("C:\\TMP\\SERIF.FOT");
+    RemoveFontResource("C:\\TMP\\SERIF.FOT");
+    platform::TraceStop();
+    struct Expected {
+        const char* call;
+        const char* text;
+        long result;
+    } expected[] = {
+        {"CreateScalableFontResource", "C:\\TMP\\SERIF.FOT|C:\\FONTS\\SERIF.TTF|", TRUE},
+        {"AddFontResource", "C:\\TMP\\SERIF.FOT", 1},
+        {"RemoveFontResource", "C:\\TMP\\SERIF.FOT", TRUE},
+        {"RemoveFontResource", "C:\\TMP\\SERIF.FOT", FALSE},
+    };
+    std::vector<platform::TraceEntry> calls;
+    for (const platform::TraceEntry& e : platform::Trace())
+        if (e.call.find("FontResource") != std::string::npos) calls.push_back(e);
+    ASSERT_EQ(calls.size(), std::size(expected));
+    for (size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].call, expected[i].call);
+        EXPECT_EQ(calls[i].text, expected[i].text);
+        EXPECT_EQ(calls[i].result, expected[i].result) << expected[i].call;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A face name holds 31 characters; a longer full name reaches the mapper cut.
+TEST_F(FontResourceTest, FullNameLongerThanAFaceNameIsFoundByItsFirst31Characters) {
+    const char* kLongFull = "DejaVu Sans Condensed Bold Oblique";
+    testhelp::WriteHostFile(C("fonts/long.ttf"), testhelp::ReadHostFile(
+        "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-BoldOblique.ttf"));
+    ASSERT_TRUE(CreateScalableFontResource(0, "C:\\TMP\\LONG.FOT", "C:\\FONTS\\LONG.TTF", ""));
+    ASSERT_EQ(AddFontResource("C:\\TMP\\LONG.FOT"), 1);
+    EXPECT_EQ(FaceFor(kLongFull), "DejaVu Sans Condensed");
+    EXPECT_EQ(FaceFor("DejaVu Sans Condensed Bold Obl"), "Helv") << "30 characters are no cut name";
+    EXPECT_TRUE(RemoveFontResource("C:\\TMP\\LONG.FOT"));
+}
+
+}  // namespace
