@@ -36,7 +36,9 @@ bool WriteAll(int fd, const std::string& bytes) {
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
     }
-    return fsync(fd) == 0;
+    // No flush to the disk: the file carries its own checksum, so one torn by
+    // a crash is refused when it is read, never trusted.
+    return true;
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// The state of the one font file the user has selected: its full name,
+// whether WIN.INI registers it, and for a font that is not installed a
+// temporary preview resource in the TEMP directory that makes it drawable.
+#ifndef GLYVANT_FONTS_FONT_ENTRY_H
+#define GLYVANT_FONTS_FONT_ENTRY_H
+
+#include <windows.h>
+
+#include <memory>
+
+class FontEntry {
+public:
+    // Bytes of each of the three buffers.
+    static constexpr UINT BufferBytes = 256;
+
+    // The preview directory: "TEMP" when set, otherwise the Windows directory.
+    FontEntry();
+    // Releases, so a preview never outlives the entry.
+    ~FontEntry();
+    FontEntry(const FontEntry&) = delete;
+    FontEntry& operator=(const FontEntry&) = delete;
+
+    // Loads the TrueType file at path: reads its full name, tests WIN.INI and,
+    // for a font that is not installed, makes and adds a preview resource.
+    // Returns DisplayName().
+    LPCSTR Select(LPCSTR path);
+    // Removes any preview (resource, file, then a WM_FONTCHANGE broadcast) and
+    // clears both flags. The name text stays readable until the next Select.
+    void Release();
+    // The full name while a preview is loaded or the font is installed, else null.
+    LPCSTR DisplayName() const;
+
+    // The directory preview files go to; ends in "\" or ":".
+    LPCSTR TempDir() const { return tempDir.get(); }
+    // The preview resource file of the last Select.
+    LPCSTR FotPath() const { return fotPath.get(); }
+    bool PreviewLoaded() const { return previewLoaded != 0; }
+
+private:
+    std::unique_ptr<char[]> tempDir;
+    std::unique_ptr<char[]> fotPath;
+    std::unique_ptr<char[]> fullName;
+    WORD previewLoaded = 0;
+
+public:
+    // WIN.INI registers a font of this full name; read directly by the main window.
+    WORD installed = 0;
+};
+
+#endif

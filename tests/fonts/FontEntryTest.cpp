@@ -1,0 +1,118 @@
+#include "fonts/FontEntry.h"
+
+#include "support/DosServices.h"
+
+#include <string>
+
+#include "tests/fonts/FontInstallFixture.h"
+
+namespace fontinstall {
+namespace {
+
+TEST_F(FontInstallTest, TempDirFollowsTheEnvironment) {
+    struct Case { const char* temp; const char* dir; };
+    const Case cases[] = {
+        {nullptr, "C:\\TEMP\\"},      // the platform's default
+        {"C:\\FONTS", "C:\\FONTS\\"},
+        {"C:", "C:"},
+        {"", "C:\\WINDOWS\\"},        // no TEMP at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.temp ? c.temp : "(unset)");
+        machine.SetEnv("GLYVANT_TEMP", c.temp);
+        FontEntry entry;
+        EXPECT_STREQ(entry.TempDir(), c.dir);
+    }
+}
+
+TEST_F(FontInstallTest, PreviewLivesInTempUntilReleased) {
+    machine.SetEnv("GLYVANT_TEMP", "C:\\FONTS");
+    platform::TraceStart();
+    {
+        FontEntry entry;
+        ASSERT_STREQ(entry.Select(Source), SerifName);
+        EXPECT_TRUE(entry.PreviewLoaded());
+        EXPECT_FALSE(entry.installed);
+        EXPECT_STREQ(entry.FotPath(), "C:\\FONTS\\SERIF.FOT");
+        EXPECT_TRUE(DosExists("C:\\FONTS\\SERIF.FOT"));
+        EXPECT_EQ(FontChanges(), 0u);  // adding the preview is silent
+
+        // The same base name elsewhere reuses the one preview file.
+        ASSERT_STREQ(entry.Select(OtherSource), OtherSerifName);
+        EXPECT_EQ(FontChanges(), 1u);
+        EXPECT_EQ(Calls("RemoveFontResource"), std::vector<std::string>{"C:\\FONTS\\SERIF.FOT"});
+        EXPECT_TRUE(DosExists("C:\\FONTS\\SERIF.FOT"));
+
+        entry.Release();
+        EXPECT_EQ(entry.DisplayName(), nullptr);
+        EXPECT_FALSE(DosExists("C:\\FONTS\\SERIF.FOT"));
+        EXPECT_EQ(FontChanges(), 2u);
+
+        ASSERT_STREQ(entry.Select(Source), SerifName);
+    }  // the destructor releases
+    EXPECT_FALSE(DosExists("C:\\FONTS\\SERIF.FOT"));
+    EXPECT_EQ(FontChanges(), 3u);
+    EXPECT_EQ(platform::TraceCount("AddFontResource"), platform::TraceCount("RemoveFontResource"));
+}
+
+TEST_F(FontInstallTest, PreviewWithoutTempGoesToWindows) {
+    machine.SetEnv("GLYVANT_TEMP", "");
+    FontEntry entry;
+    ASSERT_STREQ(entry.Select(Source), SerifName);
+    EXPECT_TRUE(DosExists("C:\\WINDOWS\\SERIF.FOT"));
+    entry.Release();
+    EXPECT_FALSE(DosExists("C:\\WINDOWS\\SERIF.FOT"));
+}
+
+TEST_F(FontInstallTest, RegisteredFontMakesNoPreview) {
+    WriteProfileString("fonts", "DejaVu Serif (TrueType)", "ANYTHING.FOT");
+    platform::TraceStart();
+    FontEntry entry;
+    ASSERT_STREQ(entry.Select(Source), SerifName);
+    EXPECT_TRUE(entry.installed);
+    EXPECT_FALSE(entry.PreviewLoaded());
+    EXPECT_EQ(platform::TraceCount("CreateScalableFontResource"), 0u);
+    EXPECT_FALSE(DosExists("C:\\TEMP\\SERIF.FOT"));
+    entry.Release();
+    EXPECT_FALSE(entry.installed);
+    EXPECT_EQ(FontChanges(), 0u);
+}
+
+// Selections that end empty: Select gives null and leaves no preview behind.
+TEST_F(FontInstallTest, EmptyOutcomesLeaveNothing) {
+    struct Case { const char* name; const char* path; bool fault; const char* fot; };
+    const Case cases[] = {
+        {"not a font", NotAFont, false, "C:\\TEMP\\NOTE.FOT"},
+        {"no name table", NoNames, false, "C:\\TEMP\\NONAME.FOT"},
+        {"missing file", "C:\\SRC\\GONE.TTF", false, "C:\\TEMP\\GONE.FOT"},
+        {"resource refused", Source, true, "C:\\TEMP\\SERIF.FOT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TraceStart();
+        FontEntry entry;
+        if (c.fault) platform::InjectFault(platform::Fault::NextFontResource);
+        EXPECT_EQ(entry.Select(c.path), nullptr);
+        EXPECT_FALSE(entry.installed);
+        EXPECT_FALSE(entry.PreviewLoaded());
+        EXPECT_FALSE(DosExists(c.fot));
+        entry.Release();
+        EXPECT_EQ(FontChanges(), 0u);
+        EXPECT_EQ(platform::TraceCount("RemoveFontResource"), 0u);
+        platform::ClearFaults();
+    }
+}
+
+TEST_F(FontInstallTest, ReleaseOnAnEmptyEntryTouchesNothing) {
+    FontEntry entry;
+    platform::TraceStart();
+    entry.Release();
+    entry.Release();
+    EXPECT_EQ(entry.DisplayName(), nullptr);
+    EXPECT_EQ(platform::TraceCount("RemoveFontResource"), 0u);
+    EXPECT_EQ(platform::TraceCount("DOS3Call"), 0u);
+    EXPECT_EQ(FontChanges(), 0u);
+}
+
+}  // namespace
+}  // namespace fontinstall
