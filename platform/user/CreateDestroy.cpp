@@ -7,6 +7,7 @@
 #include "trace/FaultState.h"
 #include "trace/TraceLog.h"
 #include "user/FrameMetrics.h"
+#include "user/ScrollBars.h"
 #include "user/WindowClasses.h"
 #include "user/UserState.h"
 
@@ -77,6 +78,7 @@ void SendNcDestroyAndFree(HWND hwnd) {
     if (s.active == hwnd) s.active = 0;
     if (s.hostInactiveSaved == hwnd) s.hostInactiveSaved = 0;
     if (s.tracking.window == hwnd) s.tracking = Tracking{};
+    ForgetScrollBars(hwnd);
     ReleaseWindowDCs(*w);
     Unlink(*w);
     // Messages still waiting for the window are dropped with it.

@@ -4,6 +4,7 @@
 
 #include "user/FrameMetrics.h"
 #include "user/FramePainter.h"
+#include "user/ScrollBars.h"
 #include "user/Tracking.h"
 #include "user/UserState.h"
 
@@ -164,6 +165,8 @@ LRESULT OnNcLButtonDown(Call& c) {
     case HTSYSMENU: Deliver(c.hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, c.lParam); break;
     case HTMINBUTTON:
     case HTMAXBUTTON: StartTracking(c.hwnd, static_cast<int>(c.wParam), p, false); break;
+    case HTVSCROLL:
+    case HTHSCROLL: StartScrollBarTracking(c.hwnd, static_cast<int>(c.wParam), p); break;
     case HTLEFT: case HTRIGHT: case HTTOP: case HTTOPLEFT: case HTTOPRIGHT:
     case HTBOTTOM: case HTBOTTOMLEFT: case HTBOTTOMRIGHT:
         if (!c.w.maximized)

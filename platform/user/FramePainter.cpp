@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "user/FrameMetrics.h"
+#include "user/ScrollBars.h"
 #include "user/UserState.h"
 
 namespace platform::user {
@@ -91,23 +92,6 @@ void Caption(HDC dc, const Window& w, const FrameLayout& f, bool active, int wid
     DrawText(dc, w.text.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void ScrollBars(HDC dc, const Window& w) {
-    if (w.style & WS_VSCROLL) {
-        Box b{w.client.right, w.client.top, w.client.right + GetSystemMetrics(SM_CXVSCROLL),
-              w.client.bottom};
-        if (w.rect.right - w.rect.left - b.right < 1) b.right = w.rect.right - w.rect.left;
-        Fill(dc, b, COLOR_SCROLLBAR);
-        Outline(dc, Box{b.left - 1 < 0 ? 0 : b.left - 1, b.top - 1, b.right, b.bottom + 1},
-                COLOR_WINDOWFRAME);
-    }
-    if (w.style & WS_HSCROLL) {
-        Box b{w.client.left, w.client.bottom, w.client.right,
-              w.client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
-        Fill(dc, b, COLOR_SCROLLBAR);
-        Outline(dc, Box{b.left - 1, b.top - 1, b.right + 1, b.bottom}, COLOR_WINDOWFRAME);
-    }
-}
-
 void Iconic(HDC dc, const Window& w, bool active) {
     int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
     Fill(dc, 0, 0, width, height, COLOR_BACKGROUND);
@@ -145,7 +129,7 @@ void PaintFrame(HWND hwnd) {
         FrameLayout f = LayoutFrame(w->style, w->exStyle, width);
         if (f.border > 0) Border(dc, f, active, width, height);
         if (f.caption) Caption(dc, *w, f, active, width);
-        ScrollBars(dc, *w);
+        PaintScrollBars(dc, *w);
     }
     ReleaseDCQuiet(hwnd, dc);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "user/Keyboard.h"
+#include "user/ScrollBars.h"
 #include "user/Tracking.h"
 #include "user/UserState.h"
 
@@ -156,7 +157,7 @@ bool RouteNextInput() {
         return true;
     }
     default:
-        if (SystemMenuEvent(e) || TrackEvent(e)) {
+        if (SystemMenuEvent(e) || TrackEvent(e) || ScrollBarTrackEvent(e)) {
             s.cursor = POINT{static_cast<int16_t>(e.x), static_cast<int16_t>(e.y)};
             return true;
         }

@@ -47,6 +47,7 @@ std::shared_ptr<ClassRecord> FindOne(LPCSTR name, bool system) {
 bool IsAtomName(LPCSTR name) { return reinterpret_cast<uintptr_t>(name) < 0x10000; }
 
 std::shared_ptr<ClassRecord> FindClass(LPCSTR name) {
+    RegisterBuiltinClasses();
     if (!name) return nullptr;
     if (IsAtomName(name)) return FindByAtom(name);
     if (auto own = FindOne(name, false)) return own;

@@ -16,6 +16,9 @@ std::shared_ptr<ClassRecord> FindClass(LPCSTR name);
 // Registers a built-in class once (later calls with the same name are ignored).
 // UnregisterClass never removes it.
 void RegisterSystemClass(const WNDCLASS& wc);
+// Registers the standard controls and the dialog class once; the first class
+// lookup calls it.
+void RegisterBuiltinClasses();
 // A class name parameter is an atom when its pointer value is below 0x10000.
 bool IsAtomName(LPCSTR name);
 

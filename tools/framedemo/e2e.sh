@@ -11,20 +11,8 @@ for tool in Xvfb xdotool import; do
 done
 mkdir -p "$out"
 
-n=$((90 + $$ % 100))
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-cleanup() {
-  kill "$xvfb" 2>/dev/null  # copies still running lose their display and end
-}
-trap cleanup EXIT
-export DISPLAY=":$n"
-i=0
-until xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1; do
-  i=$((i + 1)); [ $i -gt 50 ] && { echo "Xvfb did not start"; exit 1; }
-  sleep 0.1
-done
+. "$(dirname "$0")/../xvfb.sh"
+start_xvfb "$out"
 
 start_demo() {  # prints the X window id of a new copy
   rm -f "$out/rc.$1"

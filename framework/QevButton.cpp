@@ -1,0 +1,8 @@
+#include "framework/QevButton.h"
+
+QevButton::QevButton() {
+    className = "BUTTON";
+    style = DefaultStyle;
+}
+
+QevButton::~QevButton() = default;

@@ -1,0 +1,8 @@
+#include "framework/QevCheckBox.h"
+
+QevCheckBox::QevCheckBox() {
+    className = "BUTTON";
+    style = DefaultStyle;
+}
+
+QevCheckBox::~QevCheckBox() = default;

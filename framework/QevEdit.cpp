@@ -1,0 +1,8 @@
+#include "framework/QevEdit.h"
+
+QevEdit::QevEdit() {
+    className = "EDIT";
+    style = DefaultStyle;
+}
+
+QevEdit::~QevEdit() = default;

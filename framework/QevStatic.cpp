@@ -1,0 +1,8 @@
+#include "framework/QevStatic.h"
+
+QevStatic::QevStatic() {
+    className = "STATIC";
+    style = DefaultStyle;
+}
+
+QevStatic::~QevStatic() = default;

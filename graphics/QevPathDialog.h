@@ -1,0 +1,108 @@
+// The abstract base of the path dialogs: owns the path buffers, fills the
+// drive and directory lists, builds paths from the current selection,
+// interprets the edit line and routes the controls' notifications to a row of
+// virtual hooks that a concrete dialog fills in.
+#ifndef GLYVANT_GRAPHICS_QEV_PATH_DIALOG_H
+#define GLYVANT_GRAPHICS_QEV_PATH_DIALOG_H
+
+#include <windows.h>
+
+#include <memory>
+
+#include "graphics/QevDialog.h"
+
+class QevPathDialog : public QevDialog {
+public:
+    // Control ids of the path dialog templates.
+    enum ControlId : int {
+        IdDlgPath = 901,     // edit line with the path
+        IdDlgDrives = 902,   // drive combo box
+        IdDlgDirs = 903,     // directory list
+        IdDlgFiles = 904,    // file list (not in every template)
+        IdDlgCurrent = 905,  // text showing the current drive and directory
+    };
+    // Buffer sizes: paths take 255 characters; the edit line is interpreted
+    // in a working path of 79; a pattern is an 8.3 name.
+    enum Limits : size_t {
+        PathSize = 256,
+        EditPathMax = 79,
+        DriveSize = 3,
+        FileSpecSize = 13,
+    };
+
+    char drive[DriveSize];               // 'c:', as SelectedDrive last read it
+    std::unique_ptr<char[]> workPath;    // built by SelectedDirectory
+    std::unique_ptr<char[]> resultPath;  // initial path, edit text, the answer
+    char fileSpec[FileSpecSize];         // pattern of the listings, "*.*" first
+    // The listed directory without drive: '\' or '\fonts\new\'.
+    std::unique_ptr<char[]> currentDir;
+
+    // Allocates the buffers; fileSpec "*.*", resultPath empty.
+    QevPathDialog();
+    // Frees currentDir, resultPath, workPath.
+    ~QevPathDialog() override;
+    // Routes WM_INITDIALOG to OnInit (result 1) and the commands of the OK
+    // button, the drive box and the two lists to their handlers (result 0);
+    // everything else, Cancel included, goes to QevDialog's handler.
+    LRESULT HandleMessage() override;
+
+    // The hooks, all called with the dialog open. The base versions do nothing.
+    // The drive selection changed while the drive list is dropped down.
+    virtual void DriveBrowsed();
+    // The directory list selection changed.
+    virtual void DirSelected();
+    // The file list selection changed.
+    virtual void FileSelected();
+    // A drive was chosen: selection changed with the list closed, or OK
+    // while the dropped list had the focus.
+    virtual void DriveChosen();
+    // A directory was chosen: double-click, or OK on a selected entry.
+    virtual void DirChosen();
+    // A file was chosen, as for directories.
+    virtual void FileChosen();
+    // Go to a typed drive and directory (null: the drive's current one) and
+    // list it; returns ListDirectory's result.
+    virtual WORD ChangeTo(LPCSTR driveText, LPCSTR directory) = 0;
+    // Refresh the edit line after a listing.
+    virtual void ShowChoice() = 0;
+    // For a typed path ending in a backslash: true when it is to be opened
+    // rather than taken as the answer.
+    virtual bool BrowsesInto(LPCSTR path) = 0;
+
+    // Copies at most 255 characters of text into resultPath.
+    void SetInitialPath(LPCSTR text);
+    // The drive selected in the combo box ('c:'), null when it is empty.
+    LPCSTR SelectedDrive();
+    // currentDir with the list's selection applied, in lower case (workPath).
+    LPCSTR SelectedDirectory();
+    // The edit line's text, read into resultPath.
+    LPCSTR ReadEditText();
+    // Shows text in the edit line with all of it selected.
+    void SetEditText(LPCSTR text);
+    // Makes the drive (null: the current DOS drive) current and selects it in
+    // the combo box; 0 after "Error reading drive" fell back to the current one.
+    WORD SelectDrive(LPCSTR driveText);
+    // Lists directory (null: the drive's current one) of driveText with
+    // pattern; 1 when it was not found and the drive's current directory was
+    // listed instead.
+    WORD ListDirectory(LPCSTR driveText, LPCSTR directory, LPCSTR pattern);
+    // Interprets the edit line: 1 with a final path in resultPath, 0 when the
+    // dialog listed another place instead or refused a text too long for a
+    // DOS path.
+    WORD ApplyEditText();
+
+    void OnInit();
+    void OnDriveNotify(UINT code);
+    void OnDirNotify(UINT code);
+    void OnFileNotify(UINT code);
+    void OnOk(UINT code);
+
+private:
+    LRESULT SendItem(int id, UINT msg, WPARAM wp, LPARAM lp);
+    bool HasFocus(int id);
+    void ShowStop(LPCSTR message);
+    bool ComposeListPath(LPSTR path, LPCSTR driveText, LPCSTR pattern);
+    void CopyScratchEntries(HWND scratch);
+};
+
+#endif
