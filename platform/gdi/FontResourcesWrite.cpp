@@ -9,7 +9,7 @@
 
 #include "dos/DosMachine.h"
 #include "gdi/FontResources.h"
-#include "trace/FaultState.h"
+#include "kernel/HostWrite.h"
 
 namespace platform::gdi {
 namespace {
@@ -26,20 +26,6 @@ std::string TemporaryName(const std::string& host) {
            ".tmp";
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    // An injected fault or a full disk fails before a byte lands.
-    if (faults::TakeWriteFault() || faults::DiskFull()) return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    // No flush to the disk: the file carries its own checksum, so one torn by
-    // a crash is refused when it is read, never trusted.
-    return true;
-}
 
 }  // namespace
 
@@ -47,7 +33,9 @@ bool WriteNewFile(const std::string& hostPath, const std::string& bytes) {
     std::string temp = TemporaryName(hostPath);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool written = WriteAll(fd, bytes);
+    // No flush to the disk: the file carries its own checksum, so one torn by
+    // a crash is refused when it is read, never trusted.
+    bool written = WriteAllToHost(fd, bytes);
     written = close(fd) == 0 && written;
     // link() never replaces: a file that appeared meanwhile is kept. Host
     // file systems without hard links get a rename, after the same check.

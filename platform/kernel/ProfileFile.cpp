@@ -1,7 +1,8 @@
 #include "kernel/ProfileFile.h"
 
+#include "kernel/HostWrite.h"
+
 #include "dos/DosMachine.h"
-#include "trace/FaultState.h"
 
 #include <windows.h>
 
@@ -44,18 +45,6 @@ private:
     int fd_;
 };
 
-bool WriteAll(int fd, const std::string& bytes) {
-    // An injected fault or a full disk fails the write before anything lands.
-    if (faults::TakeWriteFault() || faults::DiskFull()) return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // A name no other writer uses: the process id and a running number.
 std::string TemporaryName(const std::string& host) {
@@ -85,7 +74,7 @@ bool WriteTemporary(const std::string& temp, const std::string& bytes, mode_t mo
     HostFd fd(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (fd.Get() < 0) return false;
     if (keepMode && fchmod(fd.Get(), mode) != 0) return false;
-    return WriteAll(fd.Get(), bytes) && fsync(fd.Get()) == 0 && fd.Close();
+    return WriteAllToHost(fd.Get(), bytes) && fsync(fd.Get()) == 0 && fd.Close();
 }
 
 // Makes the rename itself durable; the new file is in place either way.
