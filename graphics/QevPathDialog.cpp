@@ -21,7 +21,7 @@ const UINT kDrivesOnly = DDL_DRIVES | DDL_EXCLUSIVE;   // 0xC000
 // Copies at most limit characters of source and the NUL into destination.
 void CopyCut(LPSTR destination, LPCSTR source, size_t limit) {
     size_t length = source != nullptr ? strnlen(source, limit) : 0;
-    std::memcpy(destination, source, length);
+    if (length != 0) std::memcpy(destination, source, length);
     destination[length] = '\0';
 }
 
