@@ -71,6 +71,9 @@ int WINAPI TranslateAccelerator(HWND hwnd, HACCEL handle, MSG* msg) {
     const res::AcceleratorTable* table = TableOf(handle);
     KeyEvent key{};
     if (!table || !msg || !IsWindow(hwnd) || !ReadEvent(*msg, key)) return 0;
+    // Keys meant for another program's window (the help window) are its own.
+    const platform::user::Window* target = platform::user::Find(platform::user::TopLevelOf(msg->hwnd));
+    if (target && target->cls && target->cls->otherTask) return 0;
     for (size_t i = 0; i < table->count; ++i) {
         const res::AcceleratorEntry& e = table->entries[i];
         if (!Matches(e, key)) continue;

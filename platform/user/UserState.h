@@ -23,6 +23,9 @@ struct ClassRecord {
     WNDCLASS wc{};
     std::string name;    // as registered
     bool system = false; // built-in class (BUTTON, EDIT, ...)
+    // Its windows stand for another program's (the help engine's): the task's
+    // accelerator table never applies to keys meant for them.
+    bool otherTask = false;
 };
 
 struct Window {

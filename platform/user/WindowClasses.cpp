@@ -54,7 +54,7 @@ std::shared_ptr<ClassRecord> FindClass(LPCSTR name) {
     return FindOne(name, true);
 }
 
-void RegisterSystemClass(const WNDCLASS& wc) {
+void RegisterSystemClass(const WNDCLASS& wc, bool otherTask) {
     if (!wc.lpszClassName || IsAtomName(wc.lpszClassName) || FindOne(wc.lpszClassName, true))
         return;
     auto record = std::make_shared<ClassRecord>();
@@ -62,6 +62,7 @@ void RegisterSystemClass(const WNDCLASS& wc) {
     record->name = wc.lpszClassName;
     record->wc.lpszClassName = nullptr;  // the record's own copy of the name is kept in `name`
     record->system = true;
+    record->otherTask = otherTask;
     State().classes.push_back(record);
 }
 

@@ -15,7 +15,7 @@ namespace platform::user {
 std::shared_ptr<ClassRecord> FindClass(LPCSTR name);
 // Registers a built-in class once (later calls with the same name are ignored).
 // UnregisterClass never removes it.
-void RegisterSystemClass(const WNDCLASS& wc);
+void RegisterSystemClass(const WNDCLASS& wc, bool otherTask = false);
 // Registers the standard controls and the dialog class once; the first class
 // lookup calls it.
 void RegisterBuiltinClasses();
