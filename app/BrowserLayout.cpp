@@ -1,0 +1,122 @@
+// Building the main window's form: the seventeen children, their font,
+// keyboard wrappers and places, then the first state from the settings.
+#include "app/BrowserWindow.h"
+#include "app/CommandIds.h"
+#include "graphics/DialogUnits.h"
+#include "graphics/PointSizeToHeight.h"
+
+#include <cstring>
+
+namespace {
+
+// The client area in dialog units.
+constexpr int16_t ClientWidth = 191;
+constexpr int16_t ClientHeight = 185;
+
+// One child of the form: its text, id, the style bits added to its class's
+// default (or the whole style when replaceStyle) and its place in dialog units.
+struct ChildPlace {
+    LPCSTR text;
+    UINT id;
+    DWORD addedStyle;
+    bool replaceStyle;
+    int16_t x, y, width, height;
+};
+
+// The children in creation order, which is also their Tab order.
+const ChildPlace kChildren[] = {
+    {"&Source path:", 0, 0, false, 5, 5, 48, 7},
+    {nullptr, IdSourceEdit, 0, false, 5, 12, 145, 10},
+    {"Select >>", IdSourceSelect, 0, false, 152, 12, 34, 10},
+    {"&Target path:", 0, 0, false, 5, 29, 48, 7},
+    {nullptr, IdTargetEdit, 0, false, 5, 36, 145, 10},
+    {"Select >>", IdTargetSelect, 0, false, 152, 36, 34, 10},
+    {"&Copy TTF file to installation directory", IdCopyCheck, 0, false, 5, 53, 181, 10},
+    {"&Font files:", 0, 0, false, 5, 70, 48, 7},
+    {nullptr, IdFileList, LBS_DISABLENOSCROLL, false, 5, 77, 48, 64},
+    {"Sample text:", 0, 0, false, 58, 70, 48, 7},
+    {nullptr, 0, WS_BORDER, true, 58, 77, 128, 64},
+    {nullptr, 0, SS_CENTER, false, 58, 141, 128, 7},
+    {"Font name:", 0, 0, false, 5, 148, 48, 7},
+    {nullptr, 0, SS_NOPREFIX | WS_BORDER, false, 5, 155, 181, 8},
+    {"&Install", IdInstall, 0, false, 5, 170, 57, 10},
+    {"&Help", IdHelp, 0, false, 67, 170, 57, 10},
+    {"&Quit", IdQuit, 0, false, 129, 170, 57, 10},
+};
+
+// Lower case of the ASCII letters A to Z only.
+void LowerAscii(char* text) {
+    for (; *text; ++text)
+        if (*text >= 'A' && *text <= 'Z') *text = static_cast<char>(*text - 'A' + 'a');
+}
+
+}  // namespace
+
+void BrowserWindow::PlaceControl(QevWindow& child, int16_t x, int16_t y, int16_t width,
+                                 int16_t height) {
+    MoveWindow(child.GetHandle(), DialogUnitsToPixelsX(x), DialogUnitsToPixelsY(y),
+               DialogUnitsToPixelsX(width), DialogUnitsToPixelsY(height), TRUE);
+}
+
+LRESULT BrowserWindow::OnCreate(LPARAM) {
+    // The children in the order of kChildren.
+    QevWindow* const children[] = {
+        &sourceLabel, &sourceEdit,   &sourceSelect,  &targetLabel, &targetEdit,   &targetSelect,
+        &copyCheck,   &filesLabel,   &fileList,      &sampleLabel, &samplePane,   &installedText,
+        &nameLabel,   &nameText,     &installButton, &helpButton,  &quitButton,
+    };
+    constexpr int childCount = sizeof children / sizeof children[0];
+    static_assert(childCount == sizeof kChildren / sizeof kChildren[0], "one place per child");
+
+    // 1. Create the children; the sample pane is a frame, opened.
+    for (int i = 0; i < childCount; ++i) {
+        QevWindow& child = *children[i];
+        const ChildPlace& place = kChildren[i];
+        child.text = place.text;
+        child.id = place.id;
+        child.style = place.replaceStyle ? place.addedStyle : child.style | place.addedStyle;
+        child.parent = handle;
+        if (&child == &samplePane)
+            samplePane.Open();
+        else
+            child.Create();
+    }
+    // 2, 3. One bold 8-point font for the sixteen controls.
+    controlFont.Create("Helv", PointSizeToHeight(8, handle), QevFont::FontBold);
+    for (QevWindow* child : children)
+        if (child != &samplePane)
+            SendMessage(child->GetHandle(), WM_SETFONT, controlFont.GetHandle(), 1);
+    // 4. Keyboard wrappers on the controls that take the focus.
+    QevWindow* const tabStops[] = {&sourceEdit, &sourceSelect, &targetEdit,
+                                   &targetSelect, &copyCheck,  &fileList,
+                                   &installButton, &helpButton, &quitButton};
+    for (QevWindow* control : tabStops) tabGroup.Add(control->GetHandle());
+    // 5. Places.
+    for (int i = 0; i < childCount; ++i) {
+        const ChildPlace& place = kChildren[i];
+        PlaceControl(*children[i], place.x, place.y, place.width, place.height);
+    }
+    // 6. The settings.
+    Settings settings;
+    LoadSettings(settings);
+    // 7. Position from the settings, size from the client area.
+    RECT frame = {0, 0, DialogUnitsToPixelsX(ClientWidth), DialogUnitsToPixelsY(ClientHeight)};
+    AdjustWindowRectEx(&frame, GetWindowLong(handle, GWL_STYLE), FALSE,
+                       GetWindowLong(handle, GWL_EXSTYLE));
+    MoveWindow(handle, settings.x, settings.y, frame.right - frame.left, frame.bottom - frame.top,
+               TRUE);
+    // 8 to 10. Paths, copy option and sample.
+    std::strcpy(sourcePath, settings.source);
+    LowerAscii(sourcePath);
+    std::strcpy(targetPath, settings.target);
+    LowerAscii(targetPath);
+    SendMessage(copyCheck.GetHandle(), BM_SETCHECK, settings.copy, 0);
+    std::strcpy(sampleText, settings.text);
+    samplePane.text = sampleText;
+    sampleSize = settings.size;
+    // 11 to 13.
+    ShowSourcePath();
+    ShowTargetPath();
+    SetFocus(sourceEdit.GetHandle());
+    return 0;
+}

@@ -1,0 +1,101 @@
+// Glyvant's main window: a form with the source and target directories, the
+// copy option, the list of font files, the sample pane and the Install, Help
+// and Quit buttons. It owns every control, both fonts, the selected font file
+// and the path buffers.
+#ifndef GLYVANT_APP_BROWSER_WINDOW_H
+#define GLYVANT_APP_BROWSER_WINDOW_H
+
+#include <windows.h>
+
+#include "app/SamplePane.h"
+#include "app/Settings.h"
+#include "fonts/FontEntry.h"
+#include "framework/QevButton.h"
+#include "framework/QevCheckBox.h"
+#include "framework/QevEdit.h"
+#include "framework/QevFrame.h"
+#include "framework/QevListBox.h"
+#include "framework/QevStatic.h"
+#include "framework/QevTabGroup.h"
+#include "graphics/QevFont.h"
+
+// 1 while the path field that has the focus has changed since it got it.
+extern WORD pathEdited;
+
+class BrowserWindow : public QevFrame {
+public:
+    enum : UINT { PathBytes = 256, SampleTextBytes = 512 };
+
+    QevStatic sourceLabel;
+    QevEdit sourceEdit;
+    QevButton sourceSelect;
+    QevStatic targetLabel;
+    QevEdit targetEdit;
+    QevButton targetSelect;
+    QevCheckBox copyCheck;
+    QevStatic filesLabel;
+    QevListBox fileList;
+    QevStatic sampleLabel;
+    QevFont sampleFont;
+    SamplePane samplePane;
+    QevStatic installedText;
+    char* sampleText;
+    int16_t sampleSize = 0;
+    FontEntry fontEntry;
+    QevStatic nameLabel;
+    QevStatic nameText;
+    QevButton installButton;
+    QevButton helpButton;
+    QevButton quitButton;
+    QevFont controlFont;
+    QevTabGroup tabGroup;
+    char sourcePath[PathBytes] = "";
+    char targetPath[PathBytes] = "";
+    char filePath[PathBytes] = "";
+    HWND savedFocus = 0;
+
+    // Caption "Glyvant"; the frame style without the maximize box.
+    BrowserWindow();
+    // Frees sampleText; the members then go in reverse order.
+    ~BrowserWindow() override;
+    // WM_CREATE, WM_DESTROY, WM_ACTIVATE, WM_SETFOCUS and WM_COMMAND go to
+    // their handlers; every other message to QevFrame.
+    LRESULT HandleMessage() override;
+
+    // Creates, fonts, wraps and places the children, then shows the settings.
+    LRESULT OnCreate(LPARAM createParams);
+    // Saves the settings and closes the help window.
+    void OnDestroy();
+    // Deactivation (state 0) remembers the focused control.
+    void OnActivate(WPARAM state);
+    // Gives the focus back to the remembered control, the source field at first.
+    void OnSetFocus();
+    void OnCommand(WORD id, HWND control, WORD code);
+
+    // Moves child to a place given in dialog units.
+    void PlaceControl(QevWindow& child, int16_t x, int16_t y, int16_t width, int16_t height);
+    // Gives sourcePath a drive, shows it and refills the file list.
+    void ShowSourcePath();
+    void ShowTargetPath();
+    // Shows the font file at path, or nothing for null; 1 when a font is shown.
+    BOOL ShowFont(LPCSTR path);
+    // The file list's selection changed: shows that file.
+    void FileSelected();
+    void SelectSourcePath();
+    void SelectTargetPath();
+    void InstallSelected();
+    BOOL InstallFont(LPCSTR path);
+    // Defaults, then the settings file.
+    void LoadSettings(Settings& settings);
+
+private:
+    // Takes a changed path field's text into its buffer and shows it again.
+    void TakeSourcePath();
+    void TakeTargetPath();
+    // A stop-icon message box captioned "Glyvant Error".
+    void ShowError(LPCSTR text);
+    void ShowHelpIndex();
+    void ToggleCopy();
+};
+
+#endif
