@@ -1,0 +1,262 @@
+#!/bin/sh
+# End-to-end run of Glyvant on the sdl host: a private virtual X display, a
+# fresh system drive (XDG_DATA_HOME under OUTDIR) and a folder of real
+# TrueType files with long host names, which the DOS view shows by their
+# aliases. With the keyboard alone: preview, install into the system
+# directory, refuse a second install, install by hand into C:\FONTS without
+# copying, choose a source folder through the directory dialog, fail on a
+# file that is not a font, open the help, quit, and start again to find the
+# settings restored. Each check prints PASS or FAIL; the first FAIL ends the
+# run with 1. Screenshots of the Glyvant screen are kept in OUTDIR.
+# Under a sanitizer build any report on the program's error output fails.
+# Usage: e2e.sh GLYVANT OUTDIR. Exit 77 when Xvfb, xdotool or ImageMagick is missing.
+set -u
+glyvant=$1
+out=$2
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "missing $tool"; exit 77; }
+done
+case $glyvant in /*) ;; *) glyvant="$(pwd)/$glyvant" ;; esac
+rm -rf "$out"
+mkdir -p "$out/xdg" "$out/fonts/more"
+out=$(cd "$out" && pwd)
+drive_c="$out/xdg/glyvant/c"
+
+# The fonts, under long host names; 'more' holds a file that is only named
+# like a font and a second copy of a font installed during the run.
+dejavu=/usr/share/fonts/truetype/dejavu
+liberation=/usr/share/fonts/truetype/liberation
+cp "$dejavu/DejaVuSerif-Bold.ttf" "$out/fonts/DejaVu Serif Bold long name.ttf" &&
+  cp "$liberation/LiberationMono-Bold.ttf" "$out/fonts/Liberation Mono Bold long name.ttf" &&
+  cp "$liberation/LiberationSans-Regular.ttf" "$out/fonts/Liberation Sans Regular long name.ttf" &&
+  cp "$liberation/LiberationMono-Bold.ttf" "$out/fonts/more/Liberation Mono Bold again.ttf" ||
+  { echo "missing the DejaVu or Liberation fonts"; exit 77; }
+echo 'This file is named like a font but holds text.' >"$out/fonts/more/broken.ttf"
+
+. "$(dirname "$0")/../xvfb.sh"
+start_xvfb "$out"
+
+pass() { printf "PASS: %s\n" "$1"; }
+fail() { printf "FAIL: %s\n" "$1"; exit 1; }
+check() {  # check DESCRIPTION COMMAND...: PASS when the command succeeds
+  what=$1; shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
+
+wait_for() {  # wait_for TEST ARG...: up to 20 s until the test holds
+  i=0
+  until "$@"; do
+    i=$((i + 1)); [ $i -gt 200 ] && return 1
+    sleep 0.1
+  done
+}
+exists() { [ -e "$1" ]; }
+missing() { [ ! -e "$1" ]; }
+fot_count() { find "$1" -maxdepth 1 -name '*.fot' | wc -l; }
+one_fot_in() { [ "$(fot_count "$1")" -eq 1 ]; }
+no_fot_in() { [ "$(fot_count "$1")" -eq 0 ]; }
+the_fot_in() { find "$1" -maxdepth 1 -name '*.fot' | head -n 1; }
+
+# Glyvant draws its 640 x 480 screen into one SDL window at scale 1; pictures
+# are taken of that window. Points below are in Glyvant's screen pixels,
+# with 8 x 16 dialog base units: a dialog unit is 2 pixels either way.
+win=
+shot() {
+  import -window root "$out/root.png"
+  geometry=$(xdotool getwindowgeometry --shell "$win") || return 1
+  eval "$geometry"
+  convert "$out/root.png" -crop "640x480+$X+$Y" +repage "$out/$1.png"
+}
+pixel() { convert "$out/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
+# Darkest grey level (0..255) in a rectangle X Y W H of a picture.
+darkest() {
+  convert "$out/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -depth 8 -format '%[min]' info:
+}
+has_ink() { [ "$(darkest "$@")" -lt 128 ]; }
+blank() { [ "$(darkest "$@")" -ge 250 ]; }
+# The sample pane's inside, the installed line and the name line's inside.
+# The client area starts at (36, 55), inside the border and below the caption.
+sample_area() { echo "$1 156 213 248 120"; }
+installed_area() { echo "$1 152 339 256 12"; }
+name_area() { echo "$1 48 367 358 12"; }
+display_empty() { blank $(name_area "$1") && blank $(sample_area "$1"); }
+
+start_glyvant() {  # start_glyvant RUN: starts in the font folder, waits for the window
+  rm -f "$out/rc-$1"
+  (cd "$out/fonts" && XDG_DATA_HOME="$out/xdg" GLYVANT_SCALE=1 \
+     timeout 240 "$glyvant" >"$out/stdout-$1.txt" 2>"$out/stderr-$1.txt"
+   echo $? >"$out/rc-$1") &
+  i=0
+  until win=$(xdotool search --onlyvisible --name '^Glyvant$' 2>/dev/null | head -n 1) && [ -n "$win" ]; do
+    i=$((i + 1)); [ $i -gt 300 ] && fail "run $1: the window appears"
+    [ -s "$out/rc-$1" ] && fail "run $1: the window appears (ended with $(cat "$out/rc-$1"))"
+    sleep 0.1
+  done
+  sleep 1.5
+  xdotool windowfocus "$win" 2>/dev/null; sleep 0.3
+}
+
+quit_glyvant() {  # quit_glyvant RUN: Alt+Q, exit status 0, nothing from the sanitizers
+  keys alt+q
+  wait_for exists "$out/rc-$1" && [ -s "$out/rc-$1" ] || sleep 1
+  check "run $1: Alt+Q ends the program" [ -s "$out/rc-$1" ]
+  check "run $1: exit status 0 (was $(cat "$out/rc-$1"))" [ "$(cat "$out/rc-$1")" = 0 ]
+  check "run $1: no sanitizer report on the error output" \
+    sh -c '! grep -q -E "AddressSanitizer|LeakSanitizer|runtime error:" "$1"' - "$out/stderr-$1.txt"
+}
+
+ini_value() {  # ini_value FILE KEY: the value of KEY (carriage returns dropped)
+  tr -d '\r' <"$1" | sed -n "s/^$2=//p" | head -n 1
+}
+
+# ---- First start ----------------------------------------------------------------------
+start_glyvant 1
+shot first-start
+# The window's outer rectangle: (32, 32) to (421, 428), that is the client
+# area of 191 x 185 dialog units (382 x 370) grown by the 4-pixel sizing
+# border on each side and the 19-pixel caption.
+check "first start: the window's top-left corner is at (32, 32)" \
+  [ "$(pixel first-start 31 31)" != "$(pixel first-start 32 32)" ]
+check "first start: the window ends at (421, 428): a client area of 191 x 185 dialog units" \
+  sh -c '[ "$1" = "$2" ] && [ "$3" != "$2" ] && [ "$4" = "$2" ] && [ "$5" != "$4" ]' - \
+  "$(pixel first-start 32 100)" "$(pixel first-start 421 100)" "$(pixel first-start 422 100)" \
+  "$(pixel first-start 100 428)" "$(pixel first-start 100 429)"
+check "first start: the copy box is checked (its cross is drawn)" has_ink first-start 49 167 8 6
+check "first start: the sample pane is blank" blank $(sample_area first-start)
+check "first start: the installed line is empty" blank $(installed_area first-start)
+check "first start: the name line is empty" blank $(name_area first-start)
+check "first start: no preview file in TEMP" no_fot_in "$drive_c/temp"
+
+# ---- Preview: Alt+F, Home; Down -------------------------------------------------------
+keys alt+f Home
+check "Home: a preview .FOT in the TEMP directory" wait_for one_fot_in "$drive_c/temp"
+first_preview=$(the_fot_in "$drive_c/temp")
+sleep 0.5
+shot first-preview
+check "Home: the sample is painted" has_ink $(sample_area first-preview)
+check "Home: the font's name is on the name line" has_ink $(name_area first-preview)
+check "Home: the installed line stays empty" blank $(installed_area first-preview)
+keys Down
+check "Down: the first preview file is gone" wait_for missing "$first_preview"
+check "Down: the second preview file exists" wait_for one_fot_in "$drive_c/temp"
+second_preview=$(the_fot_in "$drive_c/temp")
+check "Down: it is another file" [ "$second_preview" != "$first_preview" ]
+second_alias=$(basename "$second_preview" .fot)
+
+# ---- Install into the system directory, with copying ----------------------------------
+keys alt+i
+system="$drive_c/windows/system"
+win_ini="$drive_c/windows/win.ini"
+check "Alt+I: the .TTF is copied into the system directory" wait_for exists "$system/$second_alias.ttf"
+check "Alt+I: the .FOT is made in the system directory" wait_for exists "$system/$second_alias.fot"
+check "Alt+I: the preview file is removed" wait_for no_fot_in "$drive_c/temp"
+upper_alias=$(echo "$second_alias" | tr 'a-z' 'A-Z')
+check "Alt+I: WIN.INI [fonts] holds 'Liberation Mono Bold (TrueType)=$upper_alias.FOT'" \
+  sh -c 'tr -d "\r" <"$1" | sed -n "/^\[fonts\]/,/^\[/p" | grep -qxF "$2"' - \
+  "$win_ini" "Liberation Mono Bold (TrueType)=$upper_alias.FOT"
+sleep 0.5
+shot installed
+check "Alt+I: the installed line shows 'installed'" has_ink $(installed_area installed)
+check "Alt+I: the sample is painted with the installed font" has_ink $(sample_area installed)
+keys alt+i
+sleep 0.5
+shot already-installed
+# The message box sits over the middle of the main window, where the sample
+# pane's right half was; its text is black on the box's white.
+check "Alt+I again: a message box covers the window" \
+  [ "$(pixel already-installed 320 187)" != "$(pixel installed 320 187)" ]
+keys Return
+sleep 0.3
+shot after-already-installed
+check "Enter closes the message box" [ "$(pixel after-already-installed 320 187)" = "$(pixel installed 320 187)" ]
+
+# ---- A target typed by hand, copying unchecked -----------------------------------------
+mkdir -p "$drive_c/fonts"
+keys alt+t
+xdotool type --delay 60 'c:\fonts'
+keys alt+c
+shot copy-unchecked
+check "Alt+C unchecks the copy box" blank copy-unchecked 49 167 8 6
+keys alt+f Down
+check "Down: the third file is previewed" wait_for one_fot_in "$drive_c/temp"
+third_alias=$(basename "$(the_fot_in "$drive_c/temp")" .fot)
+keys alt+i
+check "Alt+I: the .FOT is made in C:\\FONTS" wait_for exists "$drive_c/fonts/$third_alias.fot"
+check "Alt+I: the .TTF is not copied" missing "$drive_c/fonts/$third_alias.ttf"
+upper_third=$(echo "$third_alias" | tr 'a-z' 'A-Z')
+check "Alt+I: WIN.INI holds 'Liberation Sans (TrueType)=C:\\FONTS\\$upper_third.FOT'" \
+  sh -c 'tr -d "\r" <"$1" | grep -qxF "$2"' - "$win_ini" "Liberation Sans (TrueType)=C:\\FONTS\\$upper_third.FOT"
+
+# ---- The source chosen through the directory dialog; a file that is not a font -------
+# Alt+S to the source field, Tab to its Select button, Space opens the dialog;
+# a name typed on its edit line is taken below the listed directory.
+keys alt+s Tab space
+sleep 1
+shot source-dialog
+xdotool type --delay 60 'more'
+keys Return
+sleep 0.5
+keys alt+f Home
+sleep 0.8
+shot not-a-font
+check "broken.ttf: no preview file" no_fot_in "$drive_c/temp"
+check "broken.ttf: a message box covers the window" \
+  [ "$(pixel not-a-font 320 187)" != "$(pixel installed 320 187)" ]
+keys Return
+sleep 0.3
+shot after-not-a-font
+check "broken.ttf: the name line and the sample stay empty" display_empty after-not-a-font
+
+# ---- Help, then quit ------------------------------------------------------------------
+keys F1
+sleep 1.5
+shot help
+check "F1: the help window covers the right of the screen" \
+  [ "$(pixel help 600 200)" != "$(pixel after-not-a-font 600 200)" ]
+keys alt+F4
+sleep 0.5
+shot help-closed
+check "Alt+F4 closes the help window" [ "$(pixel help-closed 600 200)" = "$(pixel after-not-a-font 600 200)" ]
+xdotool windowfocus "$win" 2>/dev/null; sleep 0.3
+quit_glyvant 1
+
+glyvant_ini="$drive_c/windows/glyvant.ini"
+check "GLYVANT.INI exists in the Windows directory" exists "$glyvant_ini"
+check "GLYVANT.INI: section [Glyvant Settings]" grep -q '^\[Glyvant Settings\]' "$glyvant_ini"
+source_value=$(ini_value "$glyvant_ini" Source)
+check "GLYVANT.INI: X=32" [ "$(ini_value "$glyvant_ini" X)" = 32 ]
+check "GLYVANT.INI: Y=32" [ "$(ini_value "$glyvant_ini" Y)" = 32 ]
+check "GLYVANT.INI: Source is the chosen folder in lower case ($source_value)" \
+  sh -c 'case $1 in *\\more) [ "$1" = "$(printf "%s" "$1" | tr A-Z a-z)" ] ;; *) false ;; esac' - "$source_value"
+check "GLYVANT.INI: Target=c:\\fonts" [ "$(ini_value "$glyvant_ini" Target)" = 'c:\fonts' ]
+check "GLYVANT.INI: Copy=0" [ "$(ini_value "$glyvant_ini" Copy)" = 0 ]
+check "GLYVANT.INI: Text is the default sample" \
+  [ "$(ini_value "$glyvant_ini" Text)" = 'The quick brown fox jumped over the lazy dog.' ]
+check "GLYVANT.INI: Size=16" [ "$(ini_value "$glyvant_ini" Size)" = 16 ]
+
+# ---- Second start: the settings come back; the installed font is drawn by name --------
+start_glyvant 2
+shot second-start
+check "second start: the window's top-left corner is at (32, 32)" \
+  [ "$(pixel second-start 31 31)" != "$(pixel second-start 32 32)" ]
+check "second start: the copy box is unchecked" blank second-start 49 167 8 6
+differs() { ! same_area "$@"; }
+same_area() {  # same_area PICTURE1 PICTURE2 X Y W H: no pixel differs
+  [ "$(compare -metric AE "$out/$1.png[$5x$6+$3+$4]" "$out/$2.png[$5x$6+$3+$4]" null: 2>&1)" = 0 ]
+}
+check "second start: the source field shows another path than at first" \
+  differs first-start second-start 48 81 286 12
+check "second start: the target field shows another path than at first" \
+  differs first-start second-start 48 129 286 12
+# 'more' lists broken.ttf, then the second copy of the installed font: End.
+keys alt+f End
+sleep 0.8
+shot second-installed
+check "second start: the installed font makes no preview file" no_fot_in "$drive_c/temp"
+check "second start: 'installed' is shown" has_ink $(installed_area second-installed)
+check "second start: the sample is drawn with the installed font, by name" has_ink $(sample_area second-installed)
+check "second start: the font's name is on the name line" has_ink $(name_area second-installed)
+quit_glyvant 2
+echo "all steps passed; pictures in $out"
