@@ -103,15 +103,15 @@ struct FontSpec {
 
 // Offset table, directory (the stand-ins, then `name`), padding, name table
 // (header, records, strings in record order), one 4-byte area per stand-in.
-inline Bytes BuildFont(const FontSpec& spec) {
-    const size_t tables = spec.tablesBefore.size() + (spec.withName ? 1 : 0);
-    const size_t nameAt = 12 + 16 * tables + spec.padBeforeName;
-    Bytes table(6 + 12 * spec.names.size(), 0);
-    Put16(table, 2, uint16_t(spec.names.size()));
+inline Bytes BuildFont(const FontSpec& layout) {
+    const size_t tables = layout.tablesBefore.size() + (layout.withName ? 1 : 0);
+    const size_t nameAt = 12 + 16 * tables + layout.padBeforeName;
+    Bytes table(6 + 12 * layout.names.size(), 0);
+    Put16(table, 2, uint16_t(layout.names.size()));
     Put16(table, 4, uint16_t(table.size()));
     Bytes strings;
-    for (size_t i = 0; i < spec.names.size(); ++i) {
-        const NameSpec& n = spec.names[i];
+    for (size_t i = 0; i < layout.names.size(); ++i) {
+        const NameSpec& n = layout.names[i];
         size_t r = 6 + 12 * i;
         Put16(table, r, n.platform);
         Put16(table, r + 2, n.encoding);
@@ -122,21 +122,21 @@ inline Bytes BuildFont(const FontSpec& spec) {
         strings.insert(strings.end(), n.string.begin(), n.string.end());
     }
     table.insert(table.end(), strings.begin(), strings.end());
-    const size_t standInsAt = spec.withName ? nameAt + table.size() : nameAt;
+    const size_t standInsAt = layout.withName ? nameAt + table.size() : nameAt;
 
     Bytes font(12 + 16 * tables, 0);
     Put32(font, 0, 0x00010000);
     Put16(font, 4, uint16_t(tables));
     for (size_t i = 0; i < tables; ++i) {
-        bool isName = i == spec.tablesBefore.size();
-        std::string tag = isName ? "name" : (spec.tablesBefore[i] + "    ").substr(0, 4);
+        bool isName = i == layout.tablesBefore.size();
+        std::string tag = isName ? "name" : (layout.tablesBefore[i] + "    ").substr(0, 4);
         for (size_t k = 0; k < 4; ++k) font[12 + 16 * i + k] = uint8_t(tag[k]);
         Put32(font, 12 + 16 * i + 8, uint32_t(isName ? nameAt : standInsAt + 4 * i));
         Put32(font, 12 + 16 * i + 12, uint32_t(isName ? table.size() : 4));
     }
-    font.resize(font.size() + spec.padBeforeName, 0);
-    if (spec.withName) font.insert(font.end(), table.begin(), table.end());
-    font.resize(font.size() + 4 * spec.tablesBefore.size(), 0);
+    font.resize(font.size() + layout.padBeforeName, 0);
+    if (layout.withName) font.insert(font.end(), table.begin(), table.end());
+    font.resize(font.size() + 4 * layout.tablesBefore.size(), 0);
     return font;
 }
 
