@@ -122,17 +122,19 @@ ListStatus ReadListing(const std::string& hostDir, const std::string& driveRoot,
     closedir(dir);
     AssignNames(listing.entries);
     listing.byHost.reserve(listing.entries.size());
-    for (size_t i = 0; i < listing.entries.size(); ++i) listing.byHost.emplace(listing.entries[i].host, i);
+    listing.byDos.reserve(listing.entries.size());
+    for (size_t i = 0; i < listing.entries.size(); ++i) {
+        listing.byHost.emplace(listing.entries[i].host, i);
+        listing.byDos.emplace(listing.entries[i].dos, i);
+    }
     return ListStatus::Ok;
 }
 
 }  // namespace
 
 const DirEntry* Listing::Find(const std::string& dosName) const {
-    std::string_view wanted = dosName;
-    auto it = std::lower_bound(entries.begin(), entries.end(), wanted,
-                               [](const DirEntry& entry, std::string_view name) { return std::string_view(entry.dos) < name; });
-    return (it != entries.end() && it->dos == wanted) ? &*it : nullptr;
+    auto it = byDos.find(dosName);
+    return it == byDos.end() ? nullptr : &entries[it->second];
 }
 
 const DirEntry* Listing::FindHost(std::string_view hostName) const {

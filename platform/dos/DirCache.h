@@ -36,6 +36,9 @@ struct Listing {
     // Host name -> index in entries. The views point into entries, which
     // never change once the listing is read.
     std::unordered_map<std::string_view, size_t> byHost;
+    // 8.3 name -> index in entries, the same way: every path component
+    // resolved is one lookup here.
+    std::unordered_map<std::string_view, size_t> byDos;
     dev_t device = 0;
     ino_t inode = 0;
     timespec modified{};
@@ -43,7 +46,7 @@ struct Listing {
     bool trusted = false;  // unwatched: read late enough after the last change
 
     Listing() = default;
-    // A copy's byHost would still point into the original's entries; moving
+    // A copy's indexes would still point into the original's entries; moving
     // keeps the entries' storage, and so the views, intact.
     Listing(const Listing&) = delete;
     Listing& operator=(const Listing&) = delete;
