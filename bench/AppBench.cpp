@@ -1,0 +1,289 @@
+// The application benchmark: the real WinMain on the offscreen host, started
+// in a folder of TrueType files and driven by steps inside its own loop.
+//   start   main() entry to the end of the main window's first paint;
+//   select  each file chosen in the list (LB_SETCURSEL and the LBN_SELCHANGE
+//           the list would send) to the end of the sample pane's next paint:
+//           the whole ShowFont path, median per font;
+//   memory  VmHWM and VmRSS after 10, 100 and 1,000 selections (the folder is
+//           gone through again when it holds fewer), and the slope per font;
+//   direct  the same sample, word-wrapped and centred, drawn with FreeType
+//           straight into a buffer per font; the ratio per font, median.
+//
+//   app_bench [SELECTIONS]    run in the folder of fonts; default 1000
+#include <offscreen_driver.h>
+#include <platform_ext.h>
+#include <windows.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandIds.h"
+#include "app/SamplePane.h"
+#include "app/Settings.h"
+#include "graphics/PointSizeToHeight.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int);
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using platform::offscreen::Step;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string Text(HWND window) {
+    char text[300] = "";
+    GetWindowText(window, text, sizeof text);
+    return text;
+}
+
+HWND MainWindow() {
+    HWND w = GetActiveWindow();
+    while (w != 0 && Text(w) != "Glyvant") w = GetWindow(w, GW_OWNER);
+    return w;
+}
+
+// The child after the "Sample text:" label.
+HWND SamplePaneWindow(HWND main) {
+    for (HWND c = GetWindow(main, GW_CHILD); c != 0; c = GetWindow(c, GW_HWNDNEXT))
+        if (Text(c) == "Sample text:") return GetWindow(c, GW_HWNDNEXT);
+    return 0;
+}
+
+bool Painted(HWND window) {
+    RECT update;
+    return window != 0 && !GetUpdateRect(window, &update, FALSE);
+}
+
+struct Memory {
+    size_t selections;
+    long hwmKb, rssKb;
+};
+
+Memory ReadMemory(size_t selections) {
+    Memory m{selections, 0, 0};
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) m.hwmKb = std::atol(line.c_str() + 6);
+        if (line.rfind("VmRSS:", 0) == 0) m.rssKb = std::atol(line.c_str() + 6);
+    }
+    return m;
+}
+
+// What the run collected.
+struct Run {
+    Clock::time_point mainEntry;
+    double startMs = -1;
+    std::vector<std::string> hostPaths;  // the list's files, in list order
+    std::vector<double> selectMs;        // per selection
+    std::vector<Memory> memory;
+    int failures = 0;                    // message boxes closed
+    int pixelHeight = 0;                 // the sample font's character height
+};
+
+Run run;
+
+// Waits for the main window's first paint, then takes the list's files.
+Step FirstPaint() {
+    return [] {
+        HWND main = MainWindow();
+        if (main == 0 || !Painted(main) || !Painted(SamplePaneWindow(main))) return false;
+        run.startMs = Ms(Clock::now() - run.mainEntry);
+        HWND list = GetDlgItem(main, IdFileList);
+        std::string source = Text(GetDlgItem(main, IdSourceEdit));
+        if (!source.empty() && source.back() != '\\') source += '\\';
+        LRESULT count = SendMessage(list, LB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            char entry[300] = "";
+            SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry));
+            std::string host;
+            run.hostPaths.push_back(platform::DosToHostPath(source + entry, host) ? host : "");
+        }
+        // The default sample size: the benchmark's machine starts without settings.
+        run.pixelHeight = -PointSizeToHeight(16, SamplePaneWindow(main));
+        return true;
+    };
+}
+
+// Selects file after file and times each to the end of the pane's paint.
+Step SelectEach(size_t selections) {
+    struct State {
+        size_t done = 0;
+        bool waiting = false;
+        Clock::time_point t0;
+    };
+    auto state = std::make_shared<State>();
+    return [state, selections] {
+        HWND main = MainWindow();
+        if (run.hostPaths.empty() || main == 0) return true;
+        HWND active = GetActiveWindow();
+        if (active != main) {  // "Could not display font": close it, count it
+            ++run.failures;
+            platform::offscreen::PressKey(VK_RETURN);
+            return false;
+        }
+        HWND pane = SamplePaneWindow(main);
+        if (state->waiting) {
+            if (!Painted(pane)) return false;
+            run.selectMs.push_back(Ms(Clock::now() - state->t0));
+            state->waiting = false;
+            size_t n = ++state->done;
+            if (n == 10 || n == 100 || n == 1000 || n == selections) run.memory.push_back(ReadMemory(n));
+            if (n == selections) return true;
+        }
+        HWND list = GetDlgItem(main, IdFileList);
+        WPARAM index = state->done % run.hostPaths.size();
+        state->t0 = Clock::now();
+        SendMessage(list, LB_SETCURSEL, index, 0);
+        SendMessage(main, WM_COMMAND, IdFileList, MAKELPARAM(list, LBN_SELCHANGE));
+        state->waiting = true;
+        return false;
+    };
+}
+
+Step QuitProgram() {
+    return [] {
+        PostMessage(MainWindow(), WM_COMMAND, IdQuit, 0);
+        return true;
+    };
+}
+
+// ---- The same sample drawn with FreeType directly -----------------------------------
+
+struct Glyph {
+    int left, top, width, rows, pitch, advance;
+    std::vector<unsigned char> bits;
+};
+
+// Word-wraps text into lines no wider than width (a word wider than a line
+// gets a line of its own), then centres each line in a 1-bit buffer.
+void DrawDirect(FT_Library library, const std::string& path, const char* text, int pixels,
+                int width, int height, std::vector<unsigned char>& buffer) {
+    FT_Face face;
+    if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return;
+    FT_Set_Pixel_Sizes(face, 0, pixels);
+    std::vector<Glyph> glyphs;
+    for (const char* p = text; *p; ++p) {
+        Glyph g{};
+        if (FT_Load_Char(face, static_cast<unsigned char>(*p), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
+            FT_GlyphSlot s = face->glyph;
+            g = {s->bitmap_left, s->bitmap_top, int(s->bitmap.width), int(s->bitmap.rows),
+                 s->bitmap.pitch, int(s->advance.x >> 6), {}};
+            g.bits.assign(s->bitmap.buffer, s->bitmap.buffer + size_t(std::abs(g.pitch)) * g.rows);
+        }
+        glyphs.push_back(std::move(g));
+    }
+    int lineHeight = int(face->size->metrics.height >> 6);
+    int ascender = int(face->size->metrics.ascender >> 6);
+    FT_Done_Face(face);
+
+    const int stride = (width + 7) / 8;
+    buffer.assign(size_t(stride) * height, 0);
+    size_t n = glyphs.size(), start = 0;
+    int y = 0;
+    while (start < n && y < height) {
+        // The longest run of whole words from start that fits.
+        size_t end = start, lineEnd = start;
+        int lineWidth = 0, fitWidth = 0;
+        while (end < n) {
+            size_t wordEnd = end;
+            int w = lineWidth;
+            while (wordEnd < n && text[wordEnd] == ' ') w += glyphs[wordEnd++].advance;
+            while (wordEnd < n && text[wordEnd] != ' ') w += glyphs[wordEnd++].advance;
+            if (w > width && lineEnd > start) break;
+            end = lineEnd = wordEnd;
+            lineWidth = fitWidth = w;
+        }
+        int x = (width - fitWidth) / 2;
+        for (size_t i = start; i < lineEnd; ++i) {
+            const Glyph& g = glyphs[i];
+            for (int r = 0; r < g.rows; ++r)
+                for (int c = 0; c < g.width; ++c) {
+                    int px = x + g.left + c, py = y + ascender - g.top + r;
+                    if (px < 0 || py < 0 || px >= width || py >= height) continue;
+                    if (g.bits[size_t(r) * std::abs(g.pitch) + c / 8] & (0x80 >> (c % 8)))
+                        buffer[size_t(py) * stride + px / 8] |= 0x80 >> (px % 8);
+                }
+            x += g.advance;
+        }
+        start = lineEnd;
+        while (start < n && text[start] == ' ') ++start;
+        y += lineHeight;
+    }
+}
+
+void Report(size_t selections) {
+    size_t files = run.hostPaths.size();
+    std::printf("fonts in the folder: %zu, selections: %zu, message boxes: %d\n", files,
+                run.selectMs.size(), run.failures);
+    std::printf("start: main() to the first painted main window: %.1f ms\n", run.startMs);
+
+    FT_Library library;
+    if (FT_Init_FreeType(&library) != 0) return;
+    const int width = SampleRect.right - SampleRect.left, height = SampleRect.bottom - SampleRect.top;
+    std::vector<unsigned char> buffer;
+    std::vector<double> direct, ratios;
+    size_t firstPass = std::min(files, run.selectMs.size());
+    for (size_t i = 0; i < firstPass; ++i) {
+        auto t0 = Clock::now();
+        DrawDirect(library, run.hostPaths[i], DefaultSampleText, run.pixelHeight, width, height, buffer);
+        double ms = Ms(Clock::now() - t0);
+        direct.push_back(ms);
+        if (ms > 0) ratios.push_back(run.selectMs[i] / ms);
+    }
+    FT_Done_FreeType(library);
+    std::printf("select to painted sample, median per font: %.3f ms (all %zu selections: %.3f ms)\n",
+                Median(std::vector<double>(run.selectMs.begin(), run.selectMs.begin() + firstPass)),
+                run.selectMs.size(), Median(run.selectMs));
+    std::printf("FreeType directly (%d px, %d x %d), median per font: %.3f ms\n", run.pixelHeight,
+                width, height, Median(direct));
+    std::printf("ratio ShowFont path / FreeType directly, median of per-font ratios: %.2f\n",
+                Median(ratios));
+
+    std::printf("memory:%10s %10s %10s\n", "selections", "VmHWM kB", "VmRSS kB");
+    for (const Memory& m : run.memory)
+        std::printf("       %10zu %10ld %10ld\n", m.selections, m.hwmKb, m.rssKb);
+    if (run.memory.size() >= 2) {
+        const Memory& a = run.memory[run.memory.size() - 2];
+        const Memory& b = run.memory.back();
+        double per = double(b.rssKb - a.rssKb) * 1024 / double(b.selections - a.selections);
+        std::printf("slope VmRSS %zu..%zu: %.1f bytes per font; VmRSS %zu / %zu: %.3f\n",
+                    a.selections, b.selections, per, b.selections, run.memory.front().selections,
+                    double(b.rssKb) / double(run.memory.front().rssKb));
+    }
+    (void)selections;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    run.mainEntry = Clock::now();
+    size_t selections = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1000;
+    if (selections == 0) selections = 1000;
+    platform::offscreen::Use();
+    platform::offscreen::Install({FirstPaint(), SelectEach(selections), QuitProgram()}, 600000);
+    static char commandLine[] = "";
+    int result = WinMain(GetProgramInstance(), 0, commandLine, 1);
+    if (!platform::offscreen::StepsDone() || platform::offscreen::TimedOut()) {
+        std::fprintf(stderr, "app_bench: the steps did not finish\n");
+        return 1;
+    }
+    Report(selections);
+    return result;
+}
