@@ -11,6 +11,12 @@ namespace trace = platform::trace;
 
 namespace {
 
+// The style as the window reports it: WS_VISIBLE says whether it is shown,
+// which the window manager keeps apart from the other bits.
+DWORD StyleWithVisibility(const Window& w) {
+    return w.visible ? (w.style | WS_VISIBLE) : (w.style & ~WS_VISIBLE);
+}
+
 // Extra bytes at a non-negative offset; false when the range lies outside.
 bool ExtraRange(Window& w, int index, size_t size) {
     return index >= 0 && static_cast<size_t>(index) + size <= w.extra.size();
@@ -23,7 +29,7 @@ LONG WINAPI GetWindowLong(HWND hwnd, int index) {
     if (!w) return 0;
     switch (index) {
     case GWL_WNDPROC: return ProcedureValue(w->proc);
-    case GWL_STYLE: return static_cast<LONG>(w->style);
+    case GWL_STYLE: return static_cast<LONG>(StyleWithVisibility(*w));
     case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
     default: break;
     }
@@ -45,8 +51,9 @@ LONG WINAPI SetWindowLong(HWND hwnd, int index, LONG value) {
             break;
         }
         case GWL_STYLE:
-            previous = static_cast<LONG>(w->style);
-            w->style = static_cast<DWORD>(value);
+            // Visibility itself changes only through showing and hiding.
+            previous = static_cast<LONG>(StyleWithVisibility(*w));
+            w->style = static_cast<DWORD>(value) & ~WS_VISIBLE;
             break;
         case GWL_EXSTYLE:
             previous = static_cast<LONG>(w->exStyle);

@@ -148,6 +148,18 @@ TEST_F(UserTest, DefaultPositionAndSizeForOverlappedWindows) {
     EXPECT_LE(r.bottom, 480);
 }
 
+// The style reports WS_VISIBLE while the window is shown, as Windows 3.1's did.
+TEST_F(UserTest, StyleSaysWhetherTheWindowIsShown) {
+    HWND w = Top("Shown", WS_OVERLAPPEDWINDOW);
+    EXPECT_EQ(GetWindowLong(w, GWL_STYLE) & WS_VISIBLE, 0);
+    ShowWindow(w, SW_SHOWNORMAL);
+    EXPECT_NE(GetWindowLong(w, GWL_STYLE) & WS_VISIBLE, 0);
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)) & ~WS_VISIBLE, static_cast<DWORD>(WS_OVERLAPPEDWINDOW));
+    ShowWindow(w, SW_HIDE);
+    EXPECT_EQ(GetWindowLong(w, GWL_STYLE) & WS_VISIBLE, 0);
+    DestroyWindow(w);
+}
+
 TEST_F(UserTest, WindowTextGoesThroughMessages) {
     HWND w = Top("Caption");
     char buffer[4];
