@@ -44,7 +44,7 @@ sanitize: deps
 fuzz:
 	@sh tools/deps.sh $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYVANT_FUZZ=ON -DGLYVANT_TESTS=OFF -DGLYVANT_BENCH=OFF
-	cmake --build build-fuzz -j $(JOBS)
+	cmake --build build-fuzz -j $(JOBS) --target glyvant_fuzzers
 	sh fuzz/run.sh build-fuzz $${FUZZ_SECONDS:-60}
 
 clean:
