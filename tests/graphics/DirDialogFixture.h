@@ -17,11 +17,8 @@
 #include "graphics/QevDirDialog.h"
 #include "res/ResourceLookup.h"
 #include "tests/helpers/TempMachine.h"
+#include "tests/helpers/GlyvantResources.h"
 
-namespace platform::res {
-// The build compiles resources/glyvant.rc under this name for tests.
-const ResourceSet& GlyvantScriptResources();
-}  // namespace platform::res
 
 namespace dirdialogtest {
 

@@ -5,10 +5,8 @@
 #include <string>
 
 #include "DialogFixture.h"
+#include "tests/helpers/GlyvantResources.h"
 
-namespace platform::res {
-const ResourceSet& GlyvantScriptResources();
-}  // namespace platform::res
 
 namespace dialogtest {
 namespace {

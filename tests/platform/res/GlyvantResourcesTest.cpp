@@ -11,11 +11,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include "tests/helpers/GlyvantResources.h"
 
-namespace platform::res {
-// The build compiles resources/glyvant.rc and .def under this name for tests.
-const ResourceSet& GlyvantScriptResources();
-}  // namespace platform::res
 
 namespace {
 
