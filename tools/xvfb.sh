@@ -1,22 +1,49 @@
-# Sourced by the end-to-end scripts: starts a private Xvfb on a display number
-# the server picks itself (-displayfd), so runs in parallel never share or race
-# for a display; exports DISPLAY and stops the server when the script exits.
+# Sourced by the end-to-end scripts: starts a private Xvfb, exports DISPLAY
+# and stops the server when the script exits.
+#
+# The display number is chosen here and given to Xvfb explicitly. Xvfb then
+# takes the display's lock file before it opens any socket, so two servers
+# starting at once never share a display: the loser exits and the next
+# number is tried. (Letting Xvfb probe for a free number itself is not safe
+# with several servers starting in parallel: while probing, a server briefly
+# holds sockets of displays it then gives up, and a client connecting in
+# that moment stays with the wrong server.) The server is ours once the lock
+# file names its process and it answers.
 # Usage: start_xvfb OUTDIR
 start_xvfb() {
-  rm -f "$1/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
-  xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null' EXIT  # programs still running lose their display and end
-  i=0
-  until [ -s "$1/display" ]; do
-    i=$((i + 1)); [ $i -gt 100 ] && { echo "Xvfb did not start"; exit 1; }
-    sleep 0.1
+  n=$((20 + $$ % 400))
+  attempts=0
+  while :; do
+    attempts=$((attempts + 1))
+    [ $attempts -gt 50 ] && { echo "Xvfb did not start"; exit 1; }
+    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
+      n=$((n + 1)); continue
+    fi
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
+    xvfb=$!
+    trap 'kill "$xvfb" 2>/dev/null' EXIT  # programs still running lose their display and end
+    if xvfb_owns ":$n" "$n"; then
+      DISPLAY=":$n"
+      export DISPLAY
+      return 0
+    fi
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    n=$((n + 1))
   done
-  DISPLAY=":$(tr -d '\n' <"$1/display")"
-  export DISPLAY
+}
+
+# xvfb_owns DISPLAY NUMBER: waits until the server just started answers on
+# DISPLAY and holds its lock; false when it ended (the display was taken).
+xvfb_owns() {
   i=0
-  until xdotool getmouselocation >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 50 ] && { echo "Xvfb did not answer"; exit 1; }
+  while :; do
+    kill -0 "$xvfb" 2>/dev/null || return 1
+    if [ "$( { tr -d ' \n' <"/tmp/.X$2-lock"; } 2>/dev/null)" = "$xvfb" ] &&
+       DISPLAY=$1 xdotool getmouselocation >/dev/null 2>&1; then
+      return 0
+    fi
+    i=$((i + 1)); [ $i -gt 100 ] && return 1
     sleep 0.1
   done
 }
