@@ -9,7 +9,8 @@
 // A file without a name prints an empty name and is no error. A file that
 // cannot be named in DOS or opened prints an empty name and a message on
 // stderr, and makes the exit status 1. Exit 0 when every file was examined,
-// 2 for bad usage.
+// 2 for bad usage. Folders are listed once (the tool reads what exists when
+// it starts), so no folder is watched for changes.
 #include "fonts/ReadFontNames.h"
 
 #include <platform_ext.h>
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
         std::fputs(Usage, stderr);
         return ExitUsage;
     }
+    platform::KeepFolderListings();
     int status = ExitExamined;
     std::string out;
     for (const char* host : options.files) {

@@ -27,6 +27,14 @@ bool HostToDosPath(const std::string& hostPath, std::string& dosPath, bool mapDe
 // code when it does not resolve.
 bool DosToHostPath(const std::string& dosPath, std::string& hostPath, int* dosError = nullptr);
 
+// For one-shot tools: each host folder is listed once, when first needed, and
+// the listing kept for the rest of the process (until ResetMachine), instead
+// of watching folders for changes. Files the program makes, renames or
+// deletes through the file calls are still seen at once; changes made by
+// other processes after a folder was listed are not. Spares the watching's
+// set-up, a system call per path translation and its tear-down at exit.
+void KeepFolderListings();
+
 // The host folder behind a drive letter; empty when the letter is not mapped.
 std::string DriveRoot(char letter);
 

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <numeric>
-#include <unordered_set>
-#include <set>
+#include <unordered_map>
 #include <utility>
 
 #include <dirent.h>
@@ -75,58 +73,57 @@ void SortBy(std::vector<DirEntry>& entries, std::string DirEntry::*name) {
     entries.swap(sorted);
 }
 
+// Gives entry i its 8.3 name and indexes it, unless another entry has it.
+bool Claim(Listing& listing, size_t i, std::string& name) {
+    if (listing.byDos.count(name)) return false;
+    DirEntry& entry = listing.entries[i];
+    entry.dos = std::move(name);
+    listing.byDos.emplace(entry.dos, i);  // a view of the entry's own name
+    return true;
+}
+
 // Own names first, in the sorted order of the host names (so of two names
 // differing only in case the byte-wise first, the upper-case one, keeps it),
-// then aliases with the lowest free N, again in that order.
-void AssignNames(std::vector<DirEntry>& entries) {
+// then aliases with the lowest free N, again in that order. The 8.3 index is
+// built on the way: it is also the set of names already taken.
+void AssignNames(Listing& listing) {
+    std::vector<DirEntry>& entries = listing.entries;
     SortBy(entries, &DirEntry::host);
-    std::unordered_set<std::string> taken;
-    taken.reserve(entries.size() * 2);
-    std::vector<DirEntry*> needAlias;
-    for (DirEntry& entry : entries) {
-        std::string upper;
-        if (ToDosName(entry.host, upper) && taken.insert(upper).second)
-            entry.dos = std::move(upper);
-        else
-            needAlias.push_back(&entry);
-    }
-    // Numbers below a stem's counter are all taken already (the taken set only
-    // grows), so each search starts there: a folder of a thousand names that
-    // share a stem costs one probe a name, not a thousand.
-    std::map<std::pair<std::string, std::string>, int> nextNumber;
-    for (DirEntry* entry : needAlias) {
-        std::string stem, ext;
-        AliasParts(entry->host, stem, ext);
-        int& n = nextNumber.try_emplace({stem, ext}, 1).first->second;
+    listing.byDos.reserve(entries.size());
+    std::vector<size_t> needAlias;
+    std::string upper;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!ToDosName(entries[i].host, upper) || !Claim(listing, i, upper)) needAlias.push_back(i);
+    // Numbers below a stem's counter are all taken already (names are only
+    // ever added), so each search starts there: a folder of a thousand names
+    // that share a stem costs one probe a name, not a thousand.
+    std::unordered_map<std::string, int> nextNumber;  // by "STEM.EXT"
+    std::string stem, ext, key;
+    for (size_t i : needAlias) {
+        AliasParts(entries[i].host, stem, ext);
+        key.assign(stem).append(1, '.').append(ext);
+        int& n = nextNumber.try_emplace(key, 1).first->second;
         for (;; ++n) {
             std::string alias = AliasName(stem, ext, n);
-            if (taken.insert(alias).second) {
-                entry->dos = std::move(alias);
-                break;
-            }
+            if (Claim(listing, i, alias)) break;
         }
     }
-    SortBy(entries, &DirEntry::dos);
 }
 
 ListStatus ReadListing(const std::string& hostDir, const std::string& driveRoot, Listing& listing) {
     DIR* dir = opendir(hostDir.c_str());
     if (!dir) return ListStatus::Unreadable;
     while (const dirent* item = readdir(dir)) {
-        std::string name = item->d_name;
+        std::string_view name = item->d_name;
         if (name == "." || name == "..") continue;
-        DirEntry entry{std::string(), name, EntryKind::Other, false};
+        DirEntry entry{std::string(), std::string(name), EntryKind::Other, false};
         entry.kind = KindOf(hostDir, item, driveRoot, entry.link);
         listing.entries.push_back(std::move(entry));
     }
     closedir(dir);
-    AssignNames(listing.entries);
+    AssignNames(listing);
     listing.byHost.reserve(listing.entries.size());
-    listing.byDos.reserve(listing.entries.size());
-    for (size_t i = 0; i < listing.entries.size(); ++i) {
-        listing.byHost.emplace(listing.entries[i].host, i);
-        listing.byDos.emplace(listing.entries[i].dos, i);
-    }
+    for (size_t i = 0; i < listing.entries.size(); ++i) listing.byHost.emplace(listing.entries[i].host, i);
     return ListStatus::Ok;
 }
 
@@ -191,6 +188,7 @@ void DirCache::Clear() {
     watches_.clear();
     if (notify_ >= 0) close(notify_);
     notify_ = -2;
+    keep_ = false;
 }
 
 const Listing* DirCache::Get(const std::string& hostDir, const std::string& driveRoot, ListStatus& status) {
@@ -215,12 +213,13 @@ const Listing* DirCache::Get(const std::string& hostDir, const std::string& driv
         return slot.get();
     }
     auto fresh = std::make_unique<Listing>();
-    fresh->watched = Watch(hostDir);  // before reading: no change slips between
+    fresh->watched = keep_ || Watch(hostDir);  // before reading: no change slips between
     fresh->device = info.st_dev;
     fresh->inode = info.st_ino;
     fresh->modified = info.st_mtim;
     fresh->trusted = ReadLateEnough(info.st_mtim);
     status = ReadListing(hostDir, driveRoot, *fresh);
+    if (slot) ++generation_;  // the listing it replaces may still be pointed at
     if (status != ListStatus::Ok) {
         listings_.erase(hostDir);
         return nullptr;
@@ -232,7 +231,7 @@ const Listing* DirCache::Get(const std::string& hostDir, const std::string& driv
 void DirCache::Invalidate(const std::string& hostDir) {
     std::string key = hostDir;
     while (key.size() > 1 && key.back() == '/') key.pop_back();
-    listings_.erase(key);
+    if (listings_.erase(key)) ++generation_;
 }
 
 std::string JoinHost(const std::string& dir, const std::string& name) {

@@ -2,7 +2,8 @@
 // once and reused until the host reports a change in the folder (inotify), so
 // resolving a path costs no system call at all while nothing changes. Where
 // the host cannot watch a folder, the listing is validated by the folder's
-// stat identity and modification time instead.
+// stat identity and modification time instead. A one-shot tool may ask to
+// keep listings as first read, with no watching at all.
 #ifndef GLYVANT_PLATFORM_DIR_CACHE_H
 #define GLYVANT_PLATFORM_DIR_CACHE_H
 
@@ -32,7 +33,7 @@ struct DirEntry {
 };
 
 struct Listing {
-    std::vector<DirEntry> entries;  // in the order of the 8.3 names
+    std::vector<DirEntry> entries;  // in the byte order of the host names
     // Host name -> index in entries. The views point into entries, which
     // never change once the listing is read.
     std::unordered_map<std::string_view, size_t> byHost;
@@ -42,7 +43,7 @@ struct Listing {
     dev_t device = 0;
     ino_t inode = 0;
     timespec modified{};
-    bool watched = false;  // the host reports changes: reuse without a stat
+    bool watched = false;  // the host reports changes, or listings are kept: reuse without a stat
     bool trusted = false;  // unwatched: read late enough after the last change
 
     Listing() = default;
@@ -64,19 +65,27 @@ public:
     // Takes in the changes the host reported since the last call; call once
     // before a series of Get calls.
     void Sync();
-    // Counts the changes the host reported (and every Clear), so that caches
-    // derived from the listings can tell they may be stale.
+    // Counts the changes the host reported and every listing forgotten or
+    // replaced, so that caches derived from the listings (or pointing at
+    // them) can tell they may be stale.
     unsigned long Generation() const { return generation_; }
     // The listing of hostDir, whose entries must stay within driveRoot.
     // Null with the reason when the folder cannot be listed.
     const Listing* Get(const std::string& hostDir, const std::string& driveRoot,
                        ListStatus& status);
     void Invalidate(const std::string& hostDir);
-    // Forgets every listing and stops watching.
+    // Forgets every listing and stops watching; listings are watched again.
     void Clear();
+    // From now on a folder's listing, once read, is kept for the rest of the
+    // process: no watch is set up and no later lookup costs a system call.
+    // Changes made through the platform still invalidate what they touch;
+    // changes made by others after a folder was listed go unseen. For tools
+    // that read what exists when they start.
+    void KeepListings() { keep_ = true; }
 
 private:
     unsigned long generation_ = 0;
+    bool keep_ = false;
     int notify_ = -2;  // inotify descriptor; -2 not yet opened, -1 unavailable
     std::unordered_map<int, std::vector<std::string>> watches_;  // watch -> folders
     std::unordered_map<std::string, std::unique_ptr<Listing>> listings_;

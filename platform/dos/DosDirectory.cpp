@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace platform::dos {
@@ -52,6 +54,7 @@ int List(const std::string& dosDir, std::vector<Listed>& entries) {
         if (usable && entry.link) usable = InsideDrive(JoinHost(dir.host, entry.host), root);
         if (usable) entries.push_back(ListedOf(dir.host, entry));
     }
+    std::sort(entries.begin(), entries.end(), [](const Listed& a, const Listed& b) { return a.name < b.name; });
     return 0;
 }
 

@@ -36,16 +36,32 @@ char DeepestDrive(DriveMap& drives, const std::string& host) {
     return best;
 }
 
+// Whether host names an entry directly inside folder.
+bool InFolder(const std::string& folder, const std::string& host) {
+    size_t n = folder.size();
+    return host.size() > n + 1 && host.compare(0, n, folder) == 0 && host[n] == '/' &&
+           host.find('/', n + 1) == std::string::npos;
+}
+
 // The 8.3 names of the host components of host below root, listing each
-// folder on the way; dir grows in place from root to the last folder.
-bool NamesBelow(DosState& state, const std::string& root, const std::string& host,
+// folder on the way; dir grows in place from root to the last folder. A path
+// in the folder of the last one starts from that folder.
+bool NamesBelow(DosState& state, char letter, const std::string& root, const std::string& host,
                 std::vector<std::string>& names, bool& lastIsFolder) {
     size_t pos = root == "/" ? 0 : root.size();
     std::string dir = root;
+    FolderMemo& memo = state.lastHostFolder;
+    bool fromMemo = memo.Holds(state.cache, letter, root) && InFolder(memo.host, host);
+    if (fromMemo) {
+        dir = memo.host;
+        names = memo.names;
+        pos = dir.size();
+    }
     dir.reserve(host.size());
     auto nextComponent = [&host](size_t from) { return host.find_first_not_of('/', from); };
     pos = nextComponent(pos);
     lastIsFolder = pos == std::string::npos;  // a drive's root
+    bool unseenChangesImpossible = true;      // on the way so far
     std::string upper;
     while (pos != std::string::npos) {
         size_t end = std::min(host.find('/', pos), host.size());
@@ -55,10 +71,14 @@ bool NamesBelow(DosState& state, const std::string& root, const std::string& hos
         ListStatus status;
         const Listing* listing = state.cache.Get(dir, root, status);
         if (!listing) return false;
+        unseenChangesImpossible = unseenChangesImpossible && listing->watched;
+        if (last && !fromMemo && unseenChangesImpossible && !names.empty())
+            memo.Keep(state.cache, letter, root, dir, names, names.size());
         const DirEntry* entry = listing->FindHost(part);
         if (entry && (entry->kind == EntryKind::Directory || (last && entry->kind != EntryKind::Outside))) {
             names.push_back(entry->dos);
             lastIsFolder = entry->kind == EntryKind::Directory;
+            unseenChangesImpossible = unseenChangesImpossible && !entry->link;
         } else if (!entry && last && ToDosName(part, upper) && !listing->Find(upper)) {
             names.push_back(upper);  // a file yet to be made
             lastIsFolder = false;
@@ -120,10 +140,14 @@ DosState& State() {
     return state;
 }
 
+DirCache& FolderCache() { return Unbuilt().cache; }
+
 void ResetDosState() {
     DosState& state = Unbuilt();
     state.built = false;
     state.cache.Clear();
+    state.lastHostFolder.Forget();
+    state.lastDosFolder.Forget();
 }
 
 std::string DosPathOf(char letter, const std::vector<std::string>& names, size_t count) {
@@ -151,7 +175,7 @@ bool HostToDos(const std::string& host, bool isFolder, bool mapDeep, char& lette
     names.clear();
     names.reserve(8);
     bool lastIsFolder = false;
-    if (!NamesBelow(state, root, host, names, lastIsFolder)) return false;
+    if (!NamesBelow(state, letter, root, host, names, lastIsFolder)) return false;
     isFolder = isFolder || lastIsFolder;
     if (WithinLimits(letter, names, isFolder)) return true;
     if (!mapDeep) return false;

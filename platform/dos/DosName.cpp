@@ -1,6 +1,8 @@
 #include "dos/DosName.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace platform::dos {
 namespace {
@@ -23,13 +25,12 @@ constexpr std::array<bool, 256> kDosNameChars = DosNameChars();
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Keeps the valid characters of text, upper case, at most max of them.
-std::string ValidPart(const std::string& text, size_t max) {
-    std::string part;
+void ValidPart(std::string_view text, size_t max, std::string& part) {
+    part.clear();
     for (char c : text) {
         if (part.size() == max) break;
         if (IsDosNameChar(c)) part += Upper(c);
     }
-    return part;
 }
 
 }  // namespace
@@ -54,18 +55,37 @@ bool ToDosName(std::string_view component, std::string& upper) {
     return true;
 }
 
+// Every folder with many long names builds an alias for each of them, so
+// neither function makes a temporary string: stem and ext fit the strings'
+// own small buffers.
 void AliasParts(const std::string& hostName, std::string& stem, std::string& ext) {
-    size_t start = hostName.find_first_not_of('.');
-    std::string name = start == std::string::npos ? std::string() : hostName.substr(start);
+    std::string_view name(hostName);
+    size_t start = name.find_first_not_of('.');
+    name.remove_prefix(start == std::string_view::npos ? name.size() : start);
     size_t dot = name.rfind('.');
-    stem = ValidPart(name.substr(0, dot), kAliasStemMax);
-    ext = dot == std::string::npos ? std::string() : ValidPart(name.substr(dot + 1), kExtMax);
+    ValidPart(name.substr(0, dot), kAliasStemMax, stem);
+    if (dot == std::string_view::npos)
+        ext.clear();
+    else
+        ValidPart(name.substr(dot + 1), kExtMax, ext);
 }
 
 std::string AliasName(const std::string& stem, const std::string& ext, int n) {
-    std::string tail = "~" + std::to_string(n);
-    std::string name = stem.substr(0, kStemMax - tail.size()) + tail;
-    return ext.empty() ? name : name + "." + ext;
+    char digits[12];
+    size_t count = 0;
+    for (unsigned v = static_cast<unsigned>(n); count == 0 || v != 0; v /= 10)
+        digits[count++] = static_cast<char>('0' + v % 10);
+    size_t tailLength = count + 1;  // "~" and the digits
+    std::string name;
+    name.reserve(kStemMax + 1 + kExtMax);
+    name.append(stem, 0, kStemMax - std::min(kStemMax, tailLength));
+    name += '~';
+    while (count) name += digits[--count];
+    if (!ext.empty()) {
+        name += '.';
+        name += ext;
+    }
+    return name;
 }
 
 }  // namespace platform::dos

@@ -5,6 +5,7 @@
 
 #include "dos/DirCache.h"
 #include "dos/DriveMap.h"
+#include "dos/FolderMemo.h"
 
 #include <string>
 #include <vector>
@@ -20,11 +21,16 @@ struct DosState {
     bool built = false;
     DriveMap drives;
     DirCache cache;
+    FolderMemo lastHostFolder;  // of the last host path made a DOS path
+    FolderMemo lastDosFolder;   // of the last DOS path resolved
 };
 
 // The state, built on first use: drive map, then the working directory made
 // current.
 DosState& State();
+// The folder cache alone, without building the state: for settings that
+// must hold before the first folder is listed.
+DirCache& FolderCache();
 // Forgets everything; the next State() builds afresh.
 void ResetDosState();
 

@@ -86,6 +86,8 @@ bool HostToDosPath(const std::string& hostPath, std::string& dosPath, bool mapDe
     return true;
 }
 
+void KeepFolderListings() { dos::FolderCache().KeepListings(); }
+
 bool DosToHostPath(const std::string& dosPath, std::string& hostPath, int* dosError) {
     dos::Resolved resolved = dos::Resolve(dosPath, dos::Need::Creatable);
     if (dosError) *dosError = resolved.error;

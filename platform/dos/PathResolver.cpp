@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -123,7 +124,26 @@ Kind KindOf(EntryKind kind) {
     }
 }
 
-// Walks the names from the root; fills host and kind, or error.
+// Where the walk may start: the folder of the last path resolved when this
+// path lies in it, else the root. Sets host and returns the listing to start
+// from and the index of the first name left to find.
+size_t WalkStart(DosState& state, const Lexical& path, const std::string& root, const Listing*& listing,
+                 std::string& host) {
+    const FolderMemo& memo = state.lastDosFolder;
+    size_t folders = path.names.empty() ? 0 : path.names.size() - 1;
+    if (folders == 0 || !memo.Holds(state.cache, path.drive, root) || memo.names.size() != folders ||
+        !std::equal(memo.names.begin(), memo.names.end(), path.names.begin()))
+        return 0;
+    ListStatus status = ListStatus::Missing;
+    const Listing* folder = state.cache.Get(memo.host, root, status);
+    if (!folder) return 0;
+    listing = folder;
+    host = memo.host;
+    return folders;
+}
+
+// Walks the names from the root (or the last path's folder); fills host and
+// kind, or error.
 void Walk(DosState& state, const Lexical& path, Need need, Resolved& result) {
     std::string root;
     const Listing* listing = RootListing(state, path.drive, root, result.error);
@@ -131,8 +151,12 @@ void Walk(DosState& state, const Lexical& path, Need need, Resolved& result) {
     result.host.reserve(root.size() + 96);
     result.host = root;
     result.kind = Kind::Directory;
-    for (size_t i = 0; i < path.names.size(); ++i) {
+    size_t start = WalkStart(state, path, root, listing, result.host);
+    bool unseenChangesImpossible = start == 0 && listing->watched;  // on the way so far
+    for (size_t i = start; i < path.names.size(); ++i) {
         bool last = i + 1 == path.names.size();
+        if (last && i > 0 && unseenChangesImpossible)
+            state.lastDosFolder.Keep(state.cache, path.drive, root, result.host, path.names, i);
         const DirEntry* entry = listing->Find(path.names[i]);
         size_t folderLength = result.host.size();
         if (result.host.back() != '/') result.host += '/';
@@ -158,6 +182,7 @@ void Walk(DosState& state, const Lexical& path, Need need, Resolved& result) {
             result.error = status == ListStatus::Unreadable ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
             return;
         }
+        unseenChangesImpossible = unseenChangesImpossible && listing->watched && !entry->link;
     }
     if (path.mustBeFolder && result.kind != Kind::Directory) result.error = DOSERR_PATH_NOT_FOUND;
 }

@@ -102,4 +102,36 @@ TEST_F(MachineTest, AliasesStayPutWhileTheFolderIsUnchangedAndFollowChanges) {
     EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~2.TTF");
 }
 
+// A one-shot tool's kept listings: others' changes after the listing go
+// unseen, the program's own file calls are seen at once, and a reset
+// machine watches again.
+TEST_F(MachineTest, KeptListingsSeeOnlyTheProgramsOwnChanges) {
+    platform::KeepFolderListings();
+    std::string folder = machine.SystemDrive() + "/fonts";
+    WriteHostFile(folder + "/fontname2.ttf", "2");
+    std::string dos;
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
+    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~1.TTF");
+    WriteHostFile(folder + "/fontname1.ttf", "1");
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
+    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~1.TTF") << "the kept listing was read again";
+
+    HFILE made = _lcreat("C:\\FONTS\\MADE.TTF", 0);
+    ASSERT_NE(made, HFILE_ERROR);
+    _lclose(made);
+    HFILE opened = _lopen("C:\\FONTS\\MADE.TTF", OF_READ);
+    EXPECT_NE(opened, HFILE_ERROR);
+    _lclose(opened);
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
+    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~2.TTF") << "the program's own change did not refresh the folder";
+
+    platform::ResetMachine();
+    WriteHostFile(folder + "/fontname0.ttf", "0");
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
+    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~3.TTF");
+    WriteHostFile(folder + "/fontname00.ttf", "00");
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
+    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~4.TTF") << "after a reset, others' changes are seen again";
+}
+
 }  // namespace
