@@ -189,6 +189,8 @@ TEST_F(ResolveTest, LinksOutOfTheDriveAreNotFollowed) {
 TEST_F(ResolveTest, ChangesMadeOnTheHostAreSeenAtOnce) {
     WriteHostFile(C("/a/b/old.txt"), "old");
     EXPECT_EQ(HostOf("C:\\A\\B\\OLD.TXT"), C("/a/b/old.txt"));
+    std::string dos;
+    ASSERT_TRUE(platform::HostToDosPath(C("/a/b/old.txt"), dos, false));
     // The folder moves away and a new one takes its name: the listings
     // cached below the old folder must not answer for the new one.
     ASSERT_EQ(rename(C("/a").c_str(), C("/a2").c_str()), 0);
@@ -198,9 +200,28 @@ TEST_F(ResolveTest, ChangesMadeOnTheHostAreSeenAtOnce) {
               DOSERR_FILE_NOT_FOUND);
     EXPECT_EQ(HostOf("C:\\A\\B\\NEW.TXT", &error), C("/a/b/new.txt"));
     EXPECT_EQ(HostOf("C:\\A2\\B\\OLD.TXT", &error), C("/a2/b/old.txt"));
+    ASSERT_TRUE(platform::HostToDosPath(C("/a/b/new.txt"), dos, false));
+    EXPECT_EQ(dos, "C:\\A\\B\\NEW.TXT");
+    ASSERT_TRUE(platform::HostToDosPath(C("/a2/b/old.txt"), dos, false));
+    EXPECT_EQ(dos, "C:\\A2\\B\\OLD.TXT");
     ASSERT_EQ(unlink(C("/a/b/new.txt").c_str()), 0);
     EXPECT_EQ(platform::dos::Resolve("C:\\A\\B\\NEW.TXT", platform::dos::Need::Existing).error,
               DOSERR_FILE_NOT_FOUND);
+}
+
+// A folder's alias moves to a new sibling sorting first: paths through it,
+// either way, follow at once, however recently the same folder was walked.
+TEST_F(ResolveTest, PathsThroughAnAliasedFolderFollowItsNewAlias) {
+    WriteHostFile(C("/fonts/Long Folder Name/a.ttf"), "a");
+    EXPECT_EQ(HostOf("C:\\FONTS\\LONGFO~1\\A.TTF"), C("/fonts/Long Folder Name/a.ttf"));
+    std::string dos;
+    ASSERT_TRUE(platform::HostToDosPath(C("/fonts/Long Folder Name/a.ttf"), dos, false));
+    EXPECT_EQ(dos, "C:\\FONTS\\LONGFO~1\\A.TTF");
+
+    WriteHostFile(C("/fonts/Long Folder Aaa/a.ttf"), "first");
+    EXPECT_EQ(HostOf("C:\\FONTS\\LONGFO~1\\A.TTF"), C("/fonts/Long Folder Aaa/a.ttf"));
+    ASSERT_TRUE(platform::HostToDosPath(C("/fonts/Long Folder Name/a.ttf"), dos, false));
+    EXPECT_EQ(dos, "C:\\FONTS\\LONGFO~2\\A.TTF");
 }
 
 // Runs an open that must not block; a blocked open is released by opening
