@@ -141,6 +141,15 @@ int Once(const char* file, const char* warm) {
     access("/@bench-begin-FreeType", F_OK);
     ViaFreeType(lib, file);
     access("/@bench-end", F_OK);
+    // As fontnames reads: folder listings kept, nothing watched.
+    platform::ResetMachine();
+    platform::KeepFolderListings();
+    platform::HostToDosPath(warm, warmDos, true);
+    platform::HostToDosPath(file, dos, true);
+    ViaReadFontNames(warmDos);
+    access("/@bench-begin-ReadFontNames-kept", F_OK);
+    ViaReadFontNames(dos);
+    access("/@bench-end", F_OK);
     std::map<std::string, int> calls;
     for (const platform::TraceEntry& e : platform::Trace()) ++calls[e.call];
     std::printf("platform calls of ReadFontNames on %s:", file);

@@ -57,11 +57,11 @@ awk '
     total[section]++; calls[section] = calls[section] " " name
   }
   END {
-    printf "  %-16s %6s  %s\n", "reader", "calls", "in order"
-    n = split("floor ReadFontNames FreeType", order, " ")
-    for (i = 1; i <= n; i++) printf "  %-16s %6d %s\n", order[i], total[order[i]], calls[order[i]]
+    printf "  %-20s %6s  %s\n", "reader", "calls", "in order"
+    n = split("floor ReadFontNames ReadFontNames-kept FreeType", order, " ")
+    for (i = 1; i <= n; i++) printf "  %-20s %6d %s\n", order[i], total[order[i]], calls[order[i]]
   }' "$log"
 for program in fontnames fontnames_floor; do
   strace -f -c -o "$log.$program" "$build/bin/$program" "$one" >/dev/null
-  printf "  %-16s %6s  (whole process)\n" "$program" "$(awk '$NF == "total" { print $4 }' "$log.$program")"
+  printf "  %-20s %6s  (whole process)\n" "$program" "$(awk '$NF == "total" { print $4 }' "$log.$program")"
 done
