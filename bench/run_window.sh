@@ -20,7 +20,6 @@ cmake --build "$build" --target idle_bench message_bench start_bench -j 4 >/dev/
 
 idle_seconds=10
 budget_percent=1
-display_number=97
 scratch="$build/bench-window"
 mkdir -p "$scratch"
 # A private system drive, so the benchmark leaves the user's alone.
@@ -36,6 +35,9 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
+# A private display from the shared starter; its exit trap is replaced by
+# cleanup, which stops the server too.
+. "$root/tools/xvfb.sh"
 start_display() {
   for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -43,20 +45,9 @@ start_display() {
       exit 1
     fi
   done
-  export DISPLAY=":$display_number"
-  if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    tries=0
-    until xdotool getdisplaygeometry >/dev/null 2>&1; do
-      tries=$((tries + 1))
-      if [ "$tries" -gt 50 ]; then
-        echo "Xvfb did not start on $DISPLAY (see $scratch/xvfb.log)" >&2
-        exit 1
-      fi
-      sleep 0.1
-    done
-  fi
+  start_xvfb "$scratch"
+  xvfb_pid=$xvfb
+  trap cleanup EXIT INT TERM
 }
 
 # utime + stime of a process, in clock ticks (the fields after the command
