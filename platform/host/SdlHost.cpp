@@ -77,9 +77,20 @@ int ChooseScale() {
     return std::max(1, std::min(s, 4));
 }
 
+// The video driver for the display the environment names. Left to itself,
+// SDL moves on from a display it cannot open to drivers that show nothing
+// (offscreen, dummy), and the program would run where nobody sees it. A
+// driver the user chose with SDL_VIDEODRIVER is theirs.
+const char* DisplayDriver() {
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return nullptr;
+    const char* x11 = std::getenv("DISPLAY");
+    return x11 && *x11 ? "x11" : "wayland";
+}
+
 class SdlHost : public Host {
 public:
     bool Open(std::string& error) {
+        if (const char* driver = DisplayDriver()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
             return false;

@@ -18,14 +18,22 @@ mkdir -p "$out/xdg" "$out/d/fonts/new" "$out/d/fonts/other"
 . "$(dirname "$0")/../xvfb.sh"
 start_xvfb "$out"
 
-wait_window() {  # waits for a visible window whose name matches $1; prints its id
+wait_window() {  # up to 30 s for a visible window whose name matches $1; prints its id
   i=0
   while :; do
     w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     [ -n "$w" ] && { echo "$w"; return 0; }
-    i=$((i + 1)); [ $i -gt 100 ] && return 1
+    [ -s "$out/rc" ] && return 1  # the demo ended
+    i=$((i + 1)); [ $i -gt 300 ] && return 1
     sleep 0.1
   done
+}
+
+no_window() {  # what the display and the demo show when no window came
+  echo "no window on $DISPLAY after $(($(date +%s) - started)) s"
+  [ -s "$out/rc" ] && echo "the demo ended with $(cat "$out/rc")"
+  xwininfo -root -children 2>&1 | sed 's/^/  /'
+  exit 1
 }
 
 keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
@@ -33,7 +41,9 @@ keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
 # The demo starts in D:\, the fresh drive.
 (cd "$out/d" && XDG_DATA_HOME="$out/xdg" GLYVANT_DRIVE_D="$out/d" GLYVANT_SCALE=1 \
    timeout 60 "$demo" >"$out/stdout.txt" 2>"$out/stderr.txt"; echo $? >"$out/rc") &
-win=$(wait_window Glyvant) || { echo "no window"; exit 1; }
+started=$(date +%s)
+win=$(wait_window Glyvant) || no_window
+echo "window after $(($(date +%s) - started)) s"
 sleep 1
 xdotool windowfocus "$win" 2>/dev/null; sleep 0.3
 

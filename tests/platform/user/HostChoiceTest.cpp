@@ -1,5 +1,6 @@
-// Without a display and without the offscreen host the program says so in
-// one plain line and exits non-zero when its first window is shown.
+// Without a display it can show on, and without the offscreen host, the
+// program says so in one plain line and exits non-zero when its first window
+// is shown: it never runs where nobody sees it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,10 +10,26 @@ namespace {
 
 LRESULT CALLBACK Plain(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
 
-void ShowAWindowWithoutADisplay() {
-    unsetenv("DISPLAY");
+struct DisplayCase {
+    const char* what;
+    const char* display;  // DISPLAY, or null for none
+    const char* message;  // the line on the error output (a regular expression)
+};
+
+const DisplayCase kDisplayCases[] = {
+    {"no display at all", nullptr, "Glyvant needs a display: set DISPLAY, or GLYVANT_HOST=offscreen for tests"},
+    // SDL alone would fall back to a driver that shows nothing.
+    {"a display nobody serves", ":65534", "Glyvant could not open the display \\(.*\\): set DISPLAY"},
+};
+
+void ShowAWindowOn(const char* display) {
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("GLYVANT_HOST");
+    unsetenv("SDL_VIDEODRIVER");
+    if (display)
+        setenv("DISPLAY", display, 1);
+    else
+        unsetenv("DISPLAY");
     WNDCLASS wc{};
     wc.lpfnWndProc = Plain;
     wc.lpszClassName = "NoDisplayClass";
@@ -23,10 +40,14 @@ void ShowAWindowWithoutADisplay() {
     std::exit(0);  // not reached when the platform refuses
 }
 
-TEST(HostChoiceDeathTest, NoDisplayIsSaidPlainlyAndExitsNonZero) {
+class HostChoiceDeathTest : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(HostChoiceDeathTest, IsSaidPlainlyAndExitsNonZero) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: no host chosen yet
-    EXPECT_EXIT(ShowAWindowWithoutADisplay(), ::testing::ExitedWithCode(1),
-                "Glyvant needs a display: set DISPLAY, or GLYVANT_HOST=offscreen for tests");
+    EXPECT_EXIT(ShowAWindowOn(GetParam().display), ::testing::ExitedWithCode(1), GetParam().message);
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, HostChoiceDeathTest, ::testing::ValuesIn(kDisplayCases),
+                         [](const auto& info) { return info.index == 0 ? "NoDisplay" : "UnservedDisplay"; });
 
 }  // namespace
