@@ -131,12 +131,12 @@ std::string WindowText(HWND window) {
 }
 
 uint32_t ScreenPixel(int x, int y) {
-    user::ComposeScreen();
+    user::ComposeScreenIfStale();
     return gdi::Screen().Get(x, y);
 }
 
 bool WritePng(const std::string& hostPath) {
-    user::ComposeScreen();
+    user::ComposeScreenIfStale();
     return gdi::WritePng(gdi::Screen(), hostPath);
 }
 
@@ -154,7 +154,7 @@ void ResetWindows() {
     s.active = s.focus = s.capture = s.hostInactiveSaved = s.titleWindow = s.systemMenu = 0;
     s.tracking = user::Tracking{};
     s.cascade = 0;
-    s.screenDirty = true;
+    user::MarkScreenChanged();
     user::ResetKeyboard();
     user::ResetMouse();
     Host().ClearInput();

@@ -31,8 +31,6 @@ void ComposeTree(const Window& w, const Box& clip, gdi::Surface& screen) {
         if (Window* c = Find(*it); c && c->visible) ComposeTree(*c, inner, screen);
 }
 
-}  // namespace
-
 void ComposeScreen() {
     gdi::Surface& screen = gdi::Screen();
     screen.Fill(gdi::SysColorRgb(COLOR_BACKGROUND));
@@ -40,6 +38,20 @@ void ComposeScreen() {
     const std::vector<HWND>& tops = State().topLevels;
     for (auto it = tops.rbegin(); it != tops.rend(); ++it)
         if (Window* w = Find(*it); w && w->visible) ComposeTree(*w, all, screen);
+    State().screenComposed = true;
+}
+
+}  // namespace
+
+void MarkScreenChanged() {
+    UserState& s = State();
+    s.screenDirty = true;
+    s.screenComposed = false;
+}
+
+void ComposeScreenIfStale() {
+    // A device context still out may be drawing into a surface right now.
+    if (!State().screenComposed || AnyDCHeld()) ComposeScreen();
 }
 
 void ComposeAndPresent() {
@@ -48,7 +60,7 @@ void ComposeAndPresent() {
     host::Host* h = CurrentHost(false);
     if (!h) return;
     s.screenDirty = false;
-    ComposeScreen();
+    ComposeScreenIfStale();
     const gdi::Surface& screen = gdi::Screen();
     h->Present(screen, Box{0, 0, screen.width, screen.height});
 }

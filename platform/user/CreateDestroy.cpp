@@ -86,7 +86,7 @@ void SendNcDestroyAndFree(HWND hwnd) {
     s.posted.erase(std::remove_if(s.posted.begin(), s.posted.end(), forWindow), s.posted.end());
     s.input.erase(std::remove_if(s.input.begin(), s.input.end(), forWindow), s.input.end());
     s.windows.erase(hwnd);
-    s.screenDirty = true;
+    MarkScreenChanged();
 }
 
 // Moves activation and focus out of a window that is about to go.
@@ -233,7 +233,7 @@ BOOL WINAPI DestroyWindow(HWND hwnd) {
     w->destroying = true;
     if (w->visible) {
         w->visible = false;
-        State().screenDirty = true;
+        MarkScreenChanged();
     }
     MoveActivationAway(hwnd);
     DestroyOwnedWindows(hwnd);

@@ -42,7 +42,7 @@ void SetGeometry(HWND hwnd, const Box& rect, int sizeType) {
             }
         }
     }
-    State().screenDirty = true;
+    MarkScreenChanged();
     if (resized) {
         int cw = w->client.right - w->client.left, ch = w->client.bottom - w->client.top;
         Deliver(hwnd, WM_SIZE, static_cast<WPARAM>(sizeType), MAKELPARAM(cw, ch));
@@ -79,7 +79,7 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, i
                 siblings.push_back(hwnd);
             else
                 siblings.insert(at + 1, hwnd);
-            State().screenDirty = true;
+            MarkScreenChanged();
         }
     }
     if (!(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE)) {

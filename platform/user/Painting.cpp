@@ -61,6 +61,13 @@ void InvalidateAll(Window& w, bool erase) {
     w.updateErase = w.updateErase || erase;
 }
 
+bool AnyDCHeld() {
+    if (!ScreenDCs().empty()) return true;
+    for (const auto& entry : State().windows)
+        if (!entry.second->dcs.empty()) return true;
+    return false;
+}
+
 void ReleaseWindowDCs(Window& w) {
     for (HDC dc : w.dcs) gdi::ReleaseDCInternal(dc);
     w.dcs.clear();
@@ -157,7 +164,7 @@ HDC BeginPaintQuiet(HWND hwnd, PAINTSTRUCT* paint) {
     paint->rcPaint = ToRect(area);
     paint->fErase = FALSE;
     if (erase && dc) paint->fErase = Deliver(hwnd, WM_ERASEBKGND, dc, 0) ? FALSE : TRUE;
-    State().screenDirty = true;
+    MarkScreenChanged();
     return dc;
 }
 
@@ -195,7 +202,7 @@ int ReleaseDCQuiet(HWND hwnd, HDC dc) {
     }
     if (!known) return 0;
     gdi::ReleaseDCInternal(dc);
-    State().screenDirty = true;
+    MarkScreenChanged();
     return 1;
 }
 

@@ -189,7 +189,7 @@ int PosAt(const Window& w, const Track& t, int at) {
 void Redraw(HWND hwnd) {
     if (Window* w = Find(hwnd)) {
         w->frameDirty = true;
-        State().screenDirty = true;
+        MarkScreenChanged();
     }
 }
 

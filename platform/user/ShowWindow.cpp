@@ -32,7 +32,7 @@ void Reveal(Window& w) {
     if (!again || again->visible) return;
     again->visible = true;
     InvalidateAll(*again, true);
-    State().screenDirty = true;
+    MarkScreenChanged();
     if (!again->parent) {
         UserState& s = State();
         host::Host* h = CurrentHost(true);
@@ -48,7 +48,7 @@ void Conceal(Window& w) {
     Window* again = Find(hwnd);
     if (!again) return;
     again->visible = false;
-    State().screenDirty = true;
+    MarkScreenChanged();
     UserState& s = State();
     if (s.active == hwnd) ActivateWindow(NextActivationCandidate(hwnd), WA_ACTIVE);
     if (s.focus && IsInside(hwnd, s.focus)) SetFocus(again->parent);

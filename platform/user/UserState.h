@@ -81,7 +81,8 @@ struct UserState {
     bool quitPending = false;
     int quitCode = 0;
     int sendDepth = 0;
-    bool screenDirty = true;
+    bool screenDirty = true;      // the host has yet to be shown the latest screen
+    bool screenComposed = false;  // gdi::Screen() shows the windows as they are
     Tracking tracking;
     HWND systemMenu = 0;  // the open system menu's popup window
     HWND titleWindow = 0; // the window whose caption titles the host window
@@ -141,9 +142,17 @@ HDC GetWindowDCQuiet(HWND hwnd);
 int ReleaseDCQuiet(HWND hwnd, HDC dc);
 // Releases the device contexts a window still holds (it is going away).
 void ReleaseWindowDCs(Window& w);
+// Whether any device context of a window or of the screen is out.
+bool AnyDCHeld();
+// Something on screen changed: the host must be shown it again, and the
+// composed screen is out of date.
+void MarkScreenChanged();
 // Composes the screen from the windows' surfaces and hands it to the host.
 void ComposeAndPresent();
-void ComposeScreen();
+// Composes the screen, unless it already shows the windows as they are.
+// Reading the screen pixel by pixel thus costs one composition, not one a
+// pixel.
+void ComposeScreenIfStale();
 // Gives the host the chance to deliver input for up to timeoutMs.
 void PumpHost(int timeoutMs);
 // Turns the next raw host event into a routed input message (or consumes it).

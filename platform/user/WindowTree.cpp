@@ -90,7 +90,7 @@ void BringToTop(HWND hwnd) {
             if (Window* o = Find(other); o && o->owner == hwnd) owned.push_back(other);
         for (auto o = owned.rbegin(); o != owned.rend(); ++o) BringToTop(*o);
     }
-    State().screenDirty = true;
+    MarkScreenChanged();
 }
 
 }  // namespace platform::user
@@ -151,6 +151,6 @@ HWND WINAPI SetParent(HWND child, HWND newParent) {
         p->children.push_back(child);
     else
         State().topLevels.insert(State().topLevels.begin(), child);
-    State().screenDirty = true;
+    MarkScreenChanged();
     return old;
 }
