@@ -19,7 +19,10 @@ start_xvfb() {
     if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
       n=$((n + 1)); continue
     fi
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
+    # -noreset: by default the server resets each time its last client
+    # leaves (every xdotool call is one), and a program connecting during
+    # the reset fails to open the display.
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$1/xvfb.log" 2>&1 &
     xvfb=$!
     trap 'kill "$xvfb" 2>/dev/null' EXIT  # programs still running lose their display and end
     if xvfb_owns ":$n" "$n"; then
