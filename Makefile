@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-BUILD_PACKAGES = cmake g++ make libgtest-dev libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev fonts-dejavu-core fonts-liberation xvfb xdotool imagemagick x11-utils
+BUILD_PACKAGES = cmake g++ make libgtest-dev libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev fonts-dejavu-core fonts-liberation fonts-liberation2 xvfb xdotool imagemagick x11-utils
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 WINDOW_BENCH_PACKAGES = xvfb xdotool
 
