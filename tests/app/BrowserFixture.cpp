@@ -9,6 +9,7 @@
 #include "controls/Edit.h"
 #include "controls/ListBox.h"
 #include "controls/Static.h"
+#include "tests/helpers/MissingTool.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int);
 
@@ -66,7 +67,7 @@ void BrowserTest::SetUp() {
     testhelp::MakeDirs(FontsDir());
     for (const char* font : kFonts) {
         std::string bytes = testhelp::ReadHostFile(font);
-        if (bytes.empty()) GTEST_SKIP() << "needs " << font;
+        if (bytes.empty()) GLYVANT_MISSING(font);
         testhelp::WriteHostFile(FontsDir() + "/" + std::filesystem::path(font).filename().string(),
                                 bytes);
     }

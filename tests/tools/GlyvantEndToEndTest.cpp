@@ -1,7 +1,7 @@
 // Glyvant itself on a real (virtual) X display through the sdl host, driven
 // by xdotool with the keyboard alone (tools/glyvant-e2e/e2e.sh): preview,
 // install with and without copying, the refusals, the directory dialog,
-// help, quit and the settings of a second start. Skipped when the program
+// help, quit and the settings of a second start. Fails under CI (skips elsewhere) when the program
 // or the X tools are not there.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "tests/helpers/MissingTool.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,7 @@ TEST(GlyvantEndToEnd, EveryStepWithTheKeyboardOnTheSdlHost) {
     fs::path program = binDir / "glyvant";
     fs::path root = fs::path(__FILE__).parent_path() / "../..";
     fs::path script = root / "tools/glyvant-e2e/e2e.sh";
-    if (error || !fs::exists(program)) GTEST_SKIP() << "glyvant is not built";
+    if (error || !fs::exists(program)) GLYVANT_MISSING("the built glyvant");
     fs::path out = binDir.parent_path() / "e2e-glyvant";
     fs::path log = out.string() + ".log";
     // The program runs on the sdl host whatever host the other tests chose;
@@ -39,7 +40,7 @@ TEST(GlyvantEndToEnd, EveryStepWithTheKeyboardOnTheSdlHost) {
                           "' > '" + log.string() + "' 2>&1";
     int status = std::system(command.c_str());
     int code = (status >> 8) & 0xFF;
-    if (code == 77) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is missing";
+    if (code == 77) GLYVANT_MISSING(testhelp::MissingFromLog(log.string()));
     EXPECT_EQ(code, 0) << LastLines(log);
     for (const char* picture : {"first-start", "first-preview", "already-installed", "not-a-font", "help",
                                 "second-installed"})

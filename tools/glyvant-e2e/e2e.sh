@@ -75,6 +75,43 @@ darkest() {
   convert "$out/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -depth 8 -format '%[min]' info:
 }
 has_ink() { [ "$(darkest "$@")" -lt 128 ]; }
+
+# Windows 3.1's active caption colour. A message box is found by what it is,
+# not by one pixel whose place depends on the faces' metrics: the main
+# window's caption turns inactive, and a caption bar appears that the same
+# screen without the box does not have.
+navy='rgb(0,0,128)'
+navy_count() {  # navy_count PICTURE X Y W H: navy pixels in a rectangle
+  convert "$out/$1.png" -crop "$4x$5+$2+$3" +repage -fill white +opaque "$navy" \
+    -format '%[fx:int((1-mean.r)*w*h+0.5)]' info:
+}
+main_caption_active() { [ "$(navy_count "$1" 36 36 381 18)" -gt 1000 ]; }
+# The navy regions ("W H X Y", one a line) that picture $1 has and picture $2 has not.
+new_navy_regions() {
+  convert "$out/$1.png" -fill white +opaque "$navy" -fill black -opaque "$navy" "$out/mask-a.png" &&
+    convert "$out/$2.png" -fill white +opaque "$navy" -fill black -opaque "$navy" -negate "$out/mask-b.png" &&
+    convert "$out/mask-a.png" "$out/mask-b.png" -compose lighten -composite \
+      -define connected-components:verbose=true -connected-components 4 null: 2>/dev/null |
+    sed -n 's/^ *[0-9]*: \([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\) .* gray(0)$/\1 \2 \3 \4/p'
+}
+message_box_over() {  # message_box_over PICTURE WITHOUT_THE_BOX: the box is found, or why not
+  if main_caption_active "$1"; then echo "the main window's caption is still active"; return 1; fi
+  regions=$(new_navy_regions "$1" "$2")
+  # A caption bar: wider than a list's highlight, about one line of caption text high.
+  bar=$(echo "$regions" | awk '$1 >= 120 && $2 >= 12 && $2 <= 30 { print; exit }')
+  if [ -z "$bar" ]; then
+    echo "no new caption bar among the new navy regions: $(echo $regions | tr '\n' ';')"; return 1
+  fi
+  set -- $bar
+  echo "a box with a $1 x $2 caption bar at ($3, $4)"
+}
+check_box() {  # check_box DESCRIPTION PICTURE WITHOUT_THE_BOX
+  if found=$(message_box_over "$2" "$3"); then pass "$1: $found"; else fail "$1: $found"; fi
+}
+differs() { ! same_area "$@"; }
+same_area() {  # same_area PICTURE1 PICTURE2 X Y W H: no pixel differs
+  [ "$(compare -metric AE "$out/$1.png[$5x$6+$3+$4]" "$out/$2.png[$5x$6+$3+$4]" null: 2>&1)" = 0 ]
+}
 blank() { [ "$(darkest "$@")" -ge 250 ]; }
 # The sample pane's inside, the installed line and the name line's inside.
 # The client area starts at (36, 55), inside the border and below the caption.
@@ -163,14 +200,13 @@ check "Alt+I: the sample is painted with the installed font" has_ink $(sample_ar
 keys alt+i
 sleep 0.5
 shot already-installed
-# The message box sits over the middle of the main window, where the sample
-# pane's right half was; its text is black on the box's white.
-check "Alt+I again: a message box covers the window" \
-  [ "$(pixel already-installed 320 187)" != "$(pixel installed 320 187)" ]
+check_box "Alt+I again: a message box over the window" already-installed installed
 keys Return
 sleep 0.3
 shot after-already-installed
-check "Enter closes the message box" [ "$(pixel after-already-installed 320 187)" = "$(pixel installed 320 187)" ]
+check "Enter closes the message box (the main window is active again)" main_caption_active after-already-installed
+check "Enter closes the message box (the screen is as before it)" \
+  same_area after-already-installed installed 32 32 390 397
 
 # ---- A target typed by hand, copying unchecked -----------------------------------------
 mkdir -p "$drive_c/fonts"
@@ -202,11 +238,11 @@ keys alt+f Home
 sleep 0.8
 shot not-a-font
 check "broken.ttf: no preview file" no_fot_in "$drive_c/temp"
-check "broken.ttf: a message box covers the window" \
-  [ "$(pixel not-a-font 320 187)" != "$(pixel installed 320 187)" ]
 keys Return
 sleep 0.3
 shot after-not-a-font
+check_box "broken.ttf: a message box over the window" not-a-font after-not-a-font
+check "Enter closes the message box" main_caption_active after-not-a-font
 check "broken.ttf: the name line and the sample stay empty" display_empty after-not-a-font
 
 # ---- Help, then quit ------------------------------------------------------------------
@@ -242,10 +278,6 @@ shot second-start
 check "second start: the window's top-left corner is at (32, 32)" \
   [ "$(pixel second-start 31 31)" != "$(pixel second-start 32 32)" ]
 check "second start: the copy box is unchecked" blank second-start 49 167 8 6
-differs() { ! same_area "$@"; }
-same_area() {  # same_area PICTURE1 PICTURE2 X Y W H: no pixel differs
-  [ "$(compare -metric AE "$out/$1.png[$5x$6+$3+$4]" "$out/$2.png[$5x$6+$3+$4]" null: 2>&1)" = 0 ]
-}
 check "second start: the source field shows another path than at first" \
   differs first-start second-start 48 81 286 12
 check "second start: the target field shows another path than at first" \

@@ -16,6 +16,7 @@
 
 #include "GdiFixture.h"
 #include "tests/helpers/TempMachine.h"
+#include "tests/helpers/MissingTool.h"
 
 namespace gditest {
 
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         std::string serif = testhelp::ReadHostFile(kSerifFile);
         std::string sans = testhelp::ReadHostFile(kSansFile);
-        if (serif.empty() || sans.empty()) GTEST_SKIP() << "needs fonts-dejavu-core";
+        if (serif.empty() || sans.empty()) GLYVANT_MISSING("fonts-dejavu-core");
         testhelp::WriteHostFile(C("fonts/serif.ttf"), serif);
         testhelp::WriteHostFile(C("fonts/sans.ttf"), sans);
         testhelp::WriteHostFile(C("fonts/notfont.ttf"), "This is a text file, not a font.\r\n");
