@@ -1,12 +1,15 @@
 # Thin driver over CMake. `make run` starts Glyvant, `make test` runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The folder `make run` starts Glyvant in: TrueType fonts the packages below install.
+FONTS ?= /usr/share/fonts/truetype/dejavu
+PREFIX ?= /usr/local
 
-BUILD_PACKAGES = cmake g++ make libgtest-dev libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev fonts-dejavu-core fonts-liberation fonts-liberation2 xvfb xdotool imagemagick x11-utils
+BUILD_PACKAGES = cmake g++ make libgtest-dev libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev fonts-dejavu-core fonts-liberation fonts-liberation2 xvfb xdotool imagemagick x11-utils desktop-file-utils
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 WINDOW_BENCH_PACKAGES = xvfb xdotool
 
-.PHONY: all deps build run test bench bench-window fuzz sanitize clean
+.PHONY: all deps build run test install uninstall bench bench-window fuzz sanitize clean
 
 all: build
 
@@ -20,10 +23,17 @@ build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/bin/glyvant
+	cd "$(FONTS)" && "$(abspath $(BUILD))/bin/glyvant"
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Glyvant as a desktop program under PREFIX (PREFIX=~/.local for one user).
+install: build
+	sh tools/install.sh install "$(BUILD)" "$(PREFIX)"
+
+uninstall:
+	sh tools/install.sh uninstall "$(PREFIX)"
 
 # Benchmarks install their own font corpus; see bench/README.md.
 bench: build

@@ -4,7 +4,8 @@
 //   fontnames [--copyright] FILE...
 //
 // One line per file: the path as given, a tab, the full name, and with
-// --copyright a tab and the copyright notice. Bytes below 32 and the
+// --copyright a tab and the copyright notice. Bytes below 32, DEL and the C1
+// bytes (0x7F to 0x9F, which a terminal may take as controls) and the
 // backslash are written as \xHH; all other bytes as they are (Latin-1).
 // A file without a name prints an empty name and is no error. A file that
 // cannot be named in DOS or opened prints an empty name and a message on
@@ -28,7 +29,7 @@ constexpr char Usage[] = "usage: fontnames [--copyright] FILE...\n";
 void AppendEscaped(std::string& out, const char* text) {
     static const char hex[] = "0123456789ABCDEF";
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        if (*p < 32 || *p == '\\') {
+        if (*p < 32 || (*p >= 0x7F && *p <= 0x9F) || *p == '\\') {
             out += "\\x";
             out += hex[*p >> 4];
             out += hex[*p & 15];

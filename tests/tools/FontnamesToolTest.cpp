@@ -141,14 +141,16 @@ TEST_F(FontnamesTool, BadUsage) {
     }
 }
 
+// DEL and the C1 bytes too: 0x9B is a terminal's CSI, which a name must not carry.
 TEST_F(FontnamesTool, EscapesControlBytesAndBackslashes) {
     using fontfix::Units;
-    fontfix::Bytes font = fontfix::BuildFont(
-        {{}, true, {{3, 1, 0x0409, fontfix::FullName, Units({'A', 0x09, '\\', 0xE9, 0x7F, 0x2019})}}});
+    fontfix::Bytes font = fontfix::BuildFont({{}, true,
+        {{3, 1, 0x0409, fontfix::FullName, Units({'A', 0x09, '\\', 0xE9, 0x7F, 0x9B, 0x85, 0x9F, 0xA0, 0x2019})}}});
     std::string host = Place("we\\ird\x01.ttf", font);
     ToolRun run = RunTool({host});
     std::string dir = machine.SystemDrive();  // a temporary folder: no bytes to escape
-    EXPECT_EQ(dir + "/we\\x5Cird\\x01.ttf\tA\\x09\\x5C\xE9\x7F\\x19\n", run.out) << run.err;
+    EXPECT_EQ(dir + "/we\\x5Cird\\x01.ttf\tA\\x09\\x5C\xE9\\x7F\\x9B\\x85\\x9F\xA0\\x19\n", run.out)
+        << run.err;
     EXPECT_EQ(0, run.exitCode) << run.err;
 }
 
