@@ -51,5 +51,7 @@ void QevDirDialog::ShowChoice() {
 bool QevDirDialog::BrowsesInto(LPCSTR path) {
     char directory[PathDirectoryMax + 1];
     SplitPath(path, nullptr, directory, nullptr, nullptr);
-    return std::strcmp(directory, "\\") != 0;
+    // A lone separator is the root, an answer; any longer directory is opened.
+    bool root = (directory[0] == '\\' || directory[0] == '/') && directory[1] == '\0';
+    return !root;
 }

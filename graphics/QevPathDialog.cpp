@@ -1,9 +1,10 @@
 #include "graphics/QevPathDialog.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "framework/QevListBox.h"
+#include "support/AsciiCase.h"
+#include "support/DosPath.h"
 #include "support/DosServices.h"
 #include "support/FormatText.h"
 #include "support/PathSplit.h"
@@ -25,21 +26,27 @@ void CopyCut(LPSTR destination, LPCSTR source, size_t limit) {
     destination[length] = '\0';
 }
 
-char* ToLower(char* text) {
-    for (char* c = text; *c; ++c)
-        *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-    return text;
-}
-
-char* ToUpper(char* text) {
-    for (char* c = text; *c; ++c)
-        *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-    return text;
-}
-
-// A drive letter's DOS number: a or A = 1.
+// A drive letter's DOS number: a or A = 1; 0 (the default drive) for none.
 WORD DriveNumber(char letter) {
-    return static_cast<WORD>(std::tolower(static_cast<unsigned char>(letter)) - 'a' + 1);
+    if (letter == '\0') return 0;
+    return static_cast<WORD>(AsciiLower(letter) - 'a' + 1);
+}
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// Only blanks, or nothing: no answer at all.
+bool IsBlank(LPCSTR text) {
+    while (*text == ' ') ++text;
+    return *text == '\0';
+}
+
+bool HasWildcard(LPCSTR text) { return std::strpbrk(text, "*?") != nullptr; }
+
+// "/" as "\", so that a directory typed either way joins and splits alike.
+char* Backslashes(char* text) {
+    for (char* c = text; *c; ++c)
+        if (*c == '/') *c = '\\';
+    return text;
 }
 
 LPCSTR OrEmpty(LPCSTR text) { return text != nullptr ? text : ""; }
@@ -131,7 +138,7 @@ LPCSTR QevPathDialog::SelectedDirectory() {
         DlgDirSelectEx(GetHandle(), entry, PathSize, IdDlgDirs);
         ApplyEntry(path, entry);
     }
-    return ToLower(path);
+    return LowerAscii(path);
 }
 
 LPCSTR QevPathDialog::ReadEditText() {
@@ -145,43 +152,42 @@ void QevPathDialog::SetEditText(LPCSTR text) {
 }
 
 WORD QevPathDialog::SelectDrive(LPCSTR driveText) {
-    // 1. The letter: the given drive's, or the current DOS drive's.
+    // The letter: the given drive's, or the current DOS drive's.
     char letter = HasText(driveText) ? driveText[0] : static_cast<char>('a' + DosGetDrive() - 1);
-    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    // 2. Listing nothing tests that the drive can be read and makes it current.
+    letter = AsciiLower(letter);
+    // Listing nothing tests that the drive can be read and makes it current.
     char probe[PathSize];
     FormatText(probe, "%c:*.*", letter);
     WORD result = 1;
     if (!DlgDirList(GetHandle(), probe, 0, 0, 0)) {
-        // 3. Report it and fall back to the current DOS drive.
+        // Report it and fall back to the current DOS drive.
         char report[40];
-        FormatText(report,
-                   "Error reading drive %c:", std::toupper(static_cast<unsigned char>(letter)));
+        FormatText(report, "Error reading drive %c:", AsciiUpper(letter));
         ShowStop(report);
         letter = static_cast<char>('a' + DosGetDrive() - 1);
         result = 0;
     }
-    // 4. Refill the drive box; 5. select the letter's entry '[-c-]'.
+    // Refill the drive box and select the letter's entry '[-c-]'.
     char drives[] = "*";
     DlgDirListComboBox(GetHandle(), drives, IdDlgDrives, 0, kDrivesOnly);
     char prefix[8];
     FormatText(prefix, "[-%c", letter);
     SendItem(IdDlgDrives, CB_SELECTSTRING, 0, reinterpret_cast<LPARAM>(prefix));
-    // 6. That drive's current directory.
+    // That drive's current directory.
     DosGetCurDir(currentDir.get(), DriveNumber(letter));
     return result;
 }
 
 WORD QevPathDialog::ListDirectory(LPCSTR driveText, LPCSTR directory, LPCSTR pattern) {
-    // 1. A hidden sorted list box sorts the directory entries.
+    // A hidden sorted list box sorts the directory entries.
     QevListBox scratch;
     scratch.style = LBS_SORT;
     scratch.Create();
-    // 2. The directory to list, in currentDir with a final backslash. One
+    // The directory to list, in currentDir with a final backslash. One
     // that would not fit is never cut into another name: it is not found.
     char* dir = currentDir.get();
     bool fits = true;
-    if (directory != nullptr && directory[0] == '\\') {
+    if (directory != nullptr && IsSeparator(directory[0])) {
         fits = std::strlen(directory) < PathSize - 1;
         if (fits) std::strcpy(dir, directory);
     } else if (directory != nullptr) {
@@ -191,23 +197,29 @@ WORD QevPathDialog::ListDirectory(LPCSTR driveText, LPCSTR directory, LPCSTR pat
     } else {
         DosGetCurDir(dir, DriveNumber(OrEmpty(driveText)[0]));
     }
-    if (fits) AddBackslash(dir);
-    // 3.-5. List the subdirectories, then test and show the directory.
+    if (fits) AddBackslash(Backslashes(dir));
+    // List the subdirectories, then test and show the directory.
     char path[PathSize];
     bool found = fits && ComposeListPath(path, driveText, pattern);
     if (found) {
         SendMessage(scratch.GetHandle(), LB_DIR, kDirsOnly, reinterpret_cast<LPARAM>(path));
         found = DlgDirList(GetHandle(), path, 0, IdDlgCurrent, 0) != 0;
     }
+    // The listed directory as DOS now names it, whatever the text said
+    // ("\fonts\..\" is the root, "/more/" is "\MORE\").
+    if (found) {
+        DosGetCurDir(dir, DriveNumber(OrEmpty(driveText)[0]));
+        AddBackslash(dir);
+    }
     WORD result = 0;
     if (!found) {
-        // 6. Report the missing directory and list the drive's current one.
+        // Report the missing directory and list the drive's current one.
         char missing[PathSize + 2];
         if (fits)
             FormatText(missing, "%s%s", OrEmpty(driveText), dir);
         else
             CopyCut(missing, directory, PathSize - 1);  // a cut part of what was asked
-        ToUpper(StripBackslash(missing));
+        UpperAscii(StripBackslash(missing));
         char report[PathSize + 24];
         FormatText(report, "Directory not found %s", missing);
         ShowStop(report);
@@ -219,67 +231,83 @@ WORD QevPathDialog::ListDirectory(LPCSTR driveText, LPCSTR directory, LPCSTR pat
         DlgDirList(GetHandle(), path, 0, IdDlgCurrent, 0);
         result = 1;
     }
-    // 7.-9. Fill list 903 from the scratch list, headed by the two entries.
+    // The directory list from the scratch list, headed by "[current]" and,
+    // below a root, "[parent]".
     CopyScratchEntries(scratch.GetHandle());
     if (std::strcmp(dir, "\\") != 0)
         SendItem(IdDlgDirs, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(kParentEntry));
     SendItem(IdDlgDirs, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(kCurrentEntry));
-    // 10. Only a focused list shows a selection.
+    // Only a focused list shows a selection.
     SendItem(IdDlgDirs, LB_SETCURSEL, 0, 0);
     if (!HasFocus(IdDlgDirs)) SendItem(IdDlgDirs, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-    // 11. The scratch list box goes with its object.
     return result;
 }
 
 WORD QevPathDialog::ApplyEditText() {
-    // 1. The working path; a text that does not fit it is refused whole.
+    // The text in a working path; one that does not fit is refused whole.
     char work[EditPathMax + 1];
     LPCSTR text = ReadEditText();
     size_t length = std::strlen(text);
     bool fits = length <= EditPathMax;
     if (fits) std::strcpy(work, text);
-    // 2. Complete a drive or a directory to browse with "*.*".
+    // A drive alone, or a directory to browse into, lists all its entries.
     char last = fits ? LastChar(work) : '\0';
-    if (fits && (length == 0 || last == ':' || (last == '\\' && BrowsesInto(work)))) {
+    if (fits && (length == 0 || last == ':' || (IsSeparator(last) && BrowsesInto(work)))) {
         fits = length + 3 <= EditPathMax;
         if (fits) std::strcat(work, kAllFiles);
     }
-    // 3. Split, the name straight into fileSpec.
+    // Split, the name straight into fileSpec; a part cut by the split is refused.
     char drv[PathDriveMax + 1];
     char dir[PathDirectoryMax + 1];
     char ext[PathExtensionMax + 1];
     char name[PathNameMax + 1];
     UINT flags = fits ? SplitPath(work, drv, dir, name, ext) : 0;
-    if (!fits || !SplitsWhole(work, drv, dir, name, ext)) {
-        ShowStop("Path too long");
-        SetEditText(text);
-        return 0;
-    }
-    // 4. Complete a path without drive from the selection; a selected
-    // directory deeper than a split directory holds is refused, not cut.
+    if (!fits || !SplitsWhole(work, drv, dir, name, ext)) return RefuseEditText(text, "Path too long");
+    // Without a drive the selected one; without a directory either, the
+    // selected directory. A selected directory deeper than a split directory
+    // holds is refused, not cut.
     if (!(flags & PathDrive)) {
         CopyCut(drv, SelectedDrive(), PathDriveMax);
         LPCSTR selected = (flags & PathDirectory) ? "" : SelectedDirectory();
-        if (std::strlen(selected) > PathDirectoryMax) {
-            ShowStop("Path too long");
-            SetEditText(text);
-            return 0;
-        }
+        if (std::strlen(selected) > PathDirectoryMax) return RefuseEditText(text, "Path too long");
         if (!(flags & PathDirectory)) std::strcpy(dir, selected);
     }
     std::strcpy(fileSpec, name);
-    // 5. Rebuild; fileSpec gets the extension.
     char merged[PathSize];
     MergePath(merged, drv, dir, fileSpec, ext);
     std::strcat(fileSpec, ext);
-    // 6. A pattern lists its place; 7. anything else is the answer.
+    // A pattern in the name lists its place; one in a directory names none.
+    if (HasWildcard(dir)) return RefuseMissing(text, merged);
     if (flags & PathWildcards) {
         ChangeTo(drv, dir[0] != '\0' ? dir : nullptr);
         ShowChoice();
         return 0;
     }
-    CopyCut(resultPath.get(), merged, PathSize - 1);
+    // Anything else is the answer, made whole below the listed directory.
+    char base[PathSize];
+    FormatText(base, "%s%s", drv, currentDir.get());
+    char answer[PathSize];
+    if (!NormalizeDosPath(merged, StripBackslash(base), answer, PathSize)) return RefuseMissing(text, merged);
+    std::strcpy(resultPath.get(), answer);
     return 1;
+}
+
+// Shows why the edit text is no answer and puts it back, all selected.
+WORD QevPathDialog::RefuseEditText(LPCSTR text, LPCSTR report) {
+    char typed[PathSize];
+    CopyCut(typed, text, PathSize - 1);  // text may be resultPath, which stays the edit text
+    ShowStop(report);
+    SetEditText(typed);
+    return 0;
+}
+
+// A path no directory can have: "Directory not found" with it in upper case.
+WORD QevPathDialog::RefuseMissing(LPCSTR text, LPCSTR path) {
+    char missing[PathSize];
+    CopyCut(missing, path, PathSize - 1);
+    char report[PathSize + 24];
+    FormatText(report, "Directory not found %s", UpperAscii(StripBackslash(missing)));
+    return RefuseEditText(text, report);
 }
 
 void QevPathDialog::OnInit() {
@@ -343,7 +371,7 @@ void QevPathDialog::OnOk(UINT code) {
         } else {
             SendItem(IdDlgDrives, CB_SHOWDROPDOWN, 1, 0);
         }
-    } else if (HasText(ReadEditText()) && ApplyEditText() == 1) {
+    } else if (!IsBlank(ReadEditText()) && ApplyEditText() == 1) {
         QevDialog::HandleMessage();
     }
 }
@@ -374,7 +402,7 @@ bool QevPathDialog::ComposeListPath(LPSTR path, LPCSTR driveText, LPCSTR pattern
     return true;
 }
 
-// Steps 7 and 8: list 903 gets the scratch entries without their brackets,
+// The directory list gets the scratch entries without their brackets,
 // inserted from the last at the top so that the sorted order stays; the
 // parent directory's two dots are left out.
 void QevPathDialog::CopyScratchEntries(HWND scratch) {

@@ -86,9 +86,11 @@ public:
     // pattern; 1 when it was not found and the drive's current directory was
     // listed instead.
     WORD ListDirectory(LPCSTR driveText, LPCSTR directory, LPCSTR pattern);
-    // Interprets the edit line: 1 with a final path in resultPath, 0 when the
-    // dialog listed another place instead or refused a text too long for a
-    // DOS path.
+    // Interprets the edit line: 1 with a final path in resultPath, whole and
+    // normalised (a relative text is taken below the listed directory), 0 when
+    // the dialog listed another place instead, or refused a text too long for
+    // a DOS path or one that names no directory (a wildcard in a directory, a
+    // name DOS does not take).
     WORD ApplyEditText();
 
     void OnInit();
@@ -101,6 +103,8 @@ private:
     LRESULT SendItem(int id, UINT msg, WPARAM wp, LPARAM lp);
     bool HasFocus(int id);
     void ShowStop(LPCSTR message);
+    WORD RefuseEditText(LPCSTR text, LPCSTR report);
+    WORD RefuseMissing(LPCSTR text, LPCSTR path);
     bool ComposeListPath(LPSTR path, LPCSTR driveText, LPCSTR pattern);
     void CopyScratchEntries(HWND scratch);
 };

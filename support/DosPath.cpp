@@ -1,5 +1,6 @@
 #include "support/DosPath.h"
 
+#include "support/AsciiCase.h"
 #include "support/DosServices.h"
 
 #include <cstring>
@@ -10,7 +11,6 @@ namespace {
 
 constexpr char kRefused[] = "\"*+,:;<=>?[]|";  // besides the separators and control bytes
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -51,7 +51,7 @@ bool Walk(const std::string& text, std::vector<std::string>& stack) {
 // The directory a drive-relative text starts from, without drive: base's
 // where base lies on that drive, else the drive's current directory.
 bool StartDirectory(char drive, LPCSTR base, std::string& directory) {
-    if (base != nullptr && Lower(base[0]) == drive && base[1] == ':') {
+    if (base != nullptr && AsciiLower(base[0]) == drive && base[1] == ':') {
         directory = base + 2;
         return true;
     }
@@ -78,10 +78,10 @@ bool NormalizeDosPath(LPCSTR path, LPCSTR base, LPSTR out, UINT outBytes) {
     // The drive: the one named, else base's, else the current one.
     char drive;
     if (text.size() >= 2 && IsLetter(text[0]) && text[1] == ':') {
-        drive = Lower(text[0]);
+        drive = AsciiLower(text[0]);
         text.erase(0, 2);
     } else if (base != nullptr && IsLetter(base[0]) && base[1] == ':') {
-        drive = Lower(base[0]);
+        drive = AsciiLower(base[0]);
     } else {
         drive = char('a' + DosGetDrive() - 1);
     }
@@ -98,7 +98,7 @@ bool NormalizeDosPath(LPCSTR path, LPCSTR base, LPSTR out, UINT outBytes) {
     result += ":\\";
     for (size_t i = 0; i < stack.size(); ++i) {
         if (i != 0) result += '\\';
-        for (char c : stack[i]) result += Lower(c);
+        for (char c : stack[i]) result += AsciiLower(c);
     }
     if (result.size() > DosPathMax || result.size() + 1 > outBytes) return false;
     std::memcpy(out, result.c_str(), result.size() + 1);

@@ -127,6 +127,27 @@ TEST_F(DirDialogTest, EnterOnTheClosedAndTheOpenDriveList) {
     EXPECT_EQ(edit, "d:\\");
 }
 
+// The drive box has the extended keyboard interface: F4 does nothing, and
+// Down opens the list without choosing the next drive.
+TEST_F(DirDialogTest, DriveBoxKeysOfTheExtendedInterface) {
+    dialog.SetInitialPath("c:\\fonts\\*.*");
+    bool droppedAfterF4 = true;
+    bool droppedAfterDown = false;
+    std::string drive;
+    std::string current;
+    Run({FocusItem(this, QevPathDialog::IdDlgDrives), Keys({VK_F4}),
+         Check([&] { droppedAfterF4 = DriveListDropped(); }), Keys({VK_DOWN}), Check([&] {
+             droppedAfterDown = DriveListDropped();
+             drive = dialog.SelectedDrive();
+             current = Lower(ItemText(QevPathDialog::IdDlgCurrent));
+         }),
+         Keys({VK_ESCAPE, VK_ESCAPE})});
+    EXPECT_FALSE(droppedAfterF4);
+    EXPECT_TRUE(droppedAfterDown);
+    EXPECT_EQ(drive, "c:");
+    EXPECT_EQ(current, "c:\\fonts");
+}
+
 TEST_F(DirDialogTest, UnreadableDriveFromTheDriveList) {
     dialog.text = "Target path:";
     dialog.SetInitialPath("c:\\fonts\\*.*");

@@ -4,6 +4,8 @@
 
 #include "support/DosServices.h"
 
+#include <algorithm>
+
 namespace dirdialogtest {
 namespace {
 
@@ -37,6 +39,28 @@ const TypedCase kTyped[] = {
      "c:\\fonts", "Directory not found C:\\FONTS\\OLD"},
     {"UnreadableDriveFallsBackToTheCurrentDrive", "c:\\fonts\\*.*", "e:\\*.*", nullptr, "c:\\fonts",
      "c:\\fonts", "Error reading drive E:"},
+    // The listed place is the one DOS lists, whatever the text said.
+    {"DotDotListsTheParent", "c:\\fonts\\*.*", "c:\\fonts\\..\\*.*", nullptr, "c:\\", "c:\\", nullptr},
+    {"DotListsTheSamePlace", "c:\\fonts\\*.*", "c:\\.\\", nullptr, "c:\\", "c:\\", nullptr},
+    {"SlashesSeparateAsBackslashesDo", "c:\\fonts\\*.*", "c:/fonts/new/*.*", nullptr, "c:\\fonts\\new",
+     "c:\\fonts\\new", nullptr},
+    {"SlashedAnswer", "c:\\fonts\\*.*", "c:/fonts/new", "c:\\fonts\\new", nullptr, nullptr, nullptr},
+    // Answers are whole: below the listed directory, "." and ".." resolved.
+    {"RelativeDirsAreBelowTheListedDir", "c:\\fonts\\*.*", "new\\deep", "c:\\fonts\\new\\deep", nullptr,
+     nullptr, nullptr},
+    {"DotDotAnswerIsResolved", "c:\\fonts\\*.*", "..\\more", "c:\\more", nullptr, nullptr, nullptr},
+    {"TrailingDotDotIsTheParent", "c:\\fonts\\*.*", "c:\\fonts\\..", "c:\\", nullptr, nullptr, nullptr},
+    {"DriveRelativeNameIsBelowTheListedDir", "c:\\fonts\\*.*", "c:new", "c:\\fonts\\new", nullptr, nullptr,
+     nullptr},
+    // A wildcard in a directory names no directory: refused, the dialog stays open.
+    {"StarInADirectoryIsRefused", "c:\\fonts\\*.*", "c:\\f*\\new", nullptr, "c:\\f*\\new", "c:\\fonts",
+     "Directory not found C:\\F*\\NEW"},
+    {"QuestionMarkInADirectoryIsRefused", "c:\\fonts\\*.*", "c:\\fo?ts\\x", nullptr, "c:\\fo?ts\\x",
+     "c:\\fonts", "Directory not found C:\\FO?TS\\X"},
+    {"NameDosDoesNotTakeIsRefused", "c:\\fonts\\*.*", "a|b", nullptr, "a|b", "c:\\fonts",
+     "Directory not found C:\\FONTS\\A|B"},
+    // Blanks are no answer.
+    {"BlanksAreNoAnswer", "c:\\fonts\\*.*", "   ", nullptr, "   ", "c:\\fonts", nullptr},
 };
 
 class TypedPath : public DirDialogTest, public ::testing::WithParamInterface<TypedCase> {};
@@ -80,6 +104,23 @@ TEST_F(DirDialogTest, EmptyEditLineNeverEndsTheDialog) {
          Keys({VK_ESCAPE})});
     EXPECT_TRUE(open);
     EXPECT_EQ(dialog.accepted, 0);
+}
+
+// The list is headed as the place DOS listed: a root reached through ".."
+// or "." has no "[parent]", and "[parent]" of a directory reached so goes up.
+TEST_F(DirDialogTest, ParentEntryFollowsTheListedPlaceNotTheText) {
+    dialog.SetInitialPath("c:\\fonts\\*.*");
+    std::vector<std::string> throughDotDot, throughDot;
+    std::string parentOfNew;
+    Run({SetEdit(this, "c:\\fonts\\..\\*.*"), Keys({VK_RETURN}), Check([&] { throughDotDot = DirEntries(); }),
+         SetEdit(this, "c:\\.\\"), Keys({VK_RETURN}), Check([&] { throughDot = DirEntries(); }),
+         SetEdit(this, "c:\\fonts\\new\\..\\new\\"), Keys({VK_RETURN}), FocusItem(this, QevPathDialog::IdDlgDirs),
+         Keys({VK_DOWN, VK_DOWN}), Check([&] { parentOfNew = ItemText(QevPathDialog::IdDlgPath); }), Keys({VK_ESCAPE})});
+    ASSERT_FALSE(throughDotDot.empty());
+    EXPECT_EQ(throughDotDot[0], "[current]");
+    EXPECT_EQ(std::count(throughDotDot.begin(), throughDotDot.end(), "[parent]"), 0);
+    EXPECT_EQ(std::count(throughDot.begin(), throughDot.end(), "[parent]"), 0);
+    EXPECT_EQ(parentOfNew, "c:\\fonts");
 }
 
 TEST_F(DirDialogTest, PatternStaysForLaterListings) {
