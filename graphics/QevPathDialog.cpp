@@ -9,8 +9,12 @@
 #include "support/FormatText.h"
 #include "support/PathSplit.h"
 #include "support/PathStrings.h"
+#include "support/QevProfile.h"
 
 namespace {
+
+// The open path dialog whose F1 key the message filter watches.
+QevPathDialog* helpKeyDialog = nullptr;
 
 const char kAllFiles[] = "*.*";
 const char kCurrentEntry[] = "[current]";
@@ -94,7 +98,7 @@ QevPathDialog::QevPathDialog()
     resultPath[0] = '\0';
 }
 
-QevPathDialog::~QevPathDialog() = default;
+QevPathDialog::~QevPathDialog() { StopWatchingHelpKey(); }
 
 LRESULT QevPathDialog::HandleMessage() {
     UINT code = HIWORD(lParam);
@@ -102,6 +106,7 @@ LRESULT QevPathDialog::HandleMessage() {
         OnInit();
         return 1;
     }
+    if (message == WM_DESTROY) StopWatchingHelpKey();
     if (message == WM_COMMAND) {
         switch (wParam) {
         case IDOK: OnOk(code); return 0;
@@ -319,7 +324,43 @@ void QevPathDialog::OnInit() {
         ShowChoice();
     }
     SendItem(IdDlgDrives, CB_SETEXTENDEDUI, 1, 0);
+    WatchHelpKey();
     QevDialog::HandleMessage();
+}
+
+// F1 goes to the focused control, never to the dialog: the dialog box's own
+// loop offers every message to the message filter first.
+void QevPathDialog::WatchHelpKey() {
+    if (helpHook != 0) return;
+    helpHook = SetWindowsHookEx(WH_MSGFILTER, HelpKeyFilter, GetProgramInstance(), 0);
+    if (helpHook == 0) return;
+    outerHelpDialog = helpKeyDialog;
+    helpKeyDialog = this;
+}
+
+void QevPathDialog::StopWatchingHelpKey() {
+    if (helpHook == 0) return;
+    UnhookWindowsHookEx(helpHook);
+    helpHook = 0;
+    if (helpKeyDialog == this) helpKeyDialog = outerHelpDialog;
+    outerHelpDialog = nullptr;
+}
+
+LRESULT CALLBACK QevPathDialog::HelpKeyFilter(int code, WPARAM wParam, LPARAM lParam) {
+    QevPathDialog* dialog = helpKeyDialog;
+    if (dialog == nullptr) return 0;
+    const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+    HWND window = dialog->GetHandle();
+    if (code == MSGF_DIALOGBOX && msg->message == WM_KEYDOWN && msg->wParam == VK_F1 &&
+        (msg->hwnd == window || IsChild(window, msg->hwnd))) {
+        dialog->ShowHelp();
+        return 1;
+    }
+    return CallNextHookEx(dialog->helpHook, code, wParam, lParam);
+}
+
+void QevPathDialog::ShowHelp() {
+    WinHelp(GetHandle(), helpFile != nullptr ? helpFile : Profile().HelpPath(), HELP_CONTEXT, helpContext);
 }
 
 void QevPathDialog::OnDriveNotify(UINT code) {

@@ -30,6 +30,12 @@ public:
         FileSpecSize = 13,
     };
 
+    // F1 anywhere in the dialog opens helpFile (null: the program's own help
+    // file) at the topic numbered helpContext (HELP_CONTEXT).
+    enum : DWORD { DefaultHelpContext = 20 };
+    LPCSTR helpFile = nullptr;
+    DWORD helpContext = DefaultHelpContext;
+
     char drive[DriveSize];               // 'c:', as SelectedDrive last read it
     std::unique_ptr<char[]> workPath;    // built by SelectedDirectory
     std::unique_ptr<char[]> resultPath;  // initial path, edit text, the answer
@@ -39,11 +45,12 @@ public:
 
     // Allocates the buffers; fileSpec "*.*", resultPath empty.
     QevPathDialog();
-    // Frees currentDir, resultPath, workPath.
+    // Ends the F1 key's watch; frees currentDir, resultPath, workPath.
     ~QevPathDialog() override;
     // Routes WM_INITDIALOG to OnInit (result 1) and the commands of the OK
     // button, the drive box and the two lists to their handlers (result 0);
-    // everything else, Cancel included, goes to QevDialog's handler.
+    // WM_DESTROY ends the F1 key's watch; everything else, Cancel included,
+    // goes to QevDialog's handler.
     LRESULT HandleMessage() override;
 
     // The hooks, all called with the dialog open. The base versions do nothing.
@@ -98,8 +105,15 @@ public:
     void OnDirNotify(UINT code);
     void OnFileNotify(UINT code);
     void OnOk(UINT code);
+    // Opens the help at helpContext.
+    void ShowHelp();
 
 private:
+    HHOOK helpHook = 0;                // the F1 key's watch while the dialog is open
+    QevPathDialog* outerHelpDialog = nullptr;  // an open path dialog this one runs over
+    static LRESULT CALLBACK HelpKeyFilter(int code, WPARAM wParam, LPARAM lParam);
+    void WatchHelpKey();
+    void StopWatchingHelpKey();
     LRESULT SendItem(int id, UINT msg, WPARAM wp, LPARAM lp);
     bool HasFocus(int id);
     void ShowStop(LPCSTR message);

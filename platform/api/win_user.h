@@ -613,5 +613,6 @@ BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase);
 #include "win_controls_lists.h"
 #include "win_dialogs.h"
 #include "win_help.h"
+#include "win_hooks.h"
 
 #endif

@@ -138,7 +138,7 @@ int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPRO
     owner = IsWindow(owner) ? TopLevelOwner(owner) : 0;
     HWND dialog = BuildDialog(*t, owner, dialogProc, instance);
     if (!dialog) return -1;
-    return RunModalDialog(dialog, owner, 0);
+    return RunModalDialog(dialog, owner, 0, MSGF_DIALOGBOX);
 }
 
 BOOL WINAPI EndDialog(HWND dialog, int result) {

@@ -220,6 +220,6 @@ int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
     while (owner && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) owner = GetParent(owner);
     HWND hwnd = BuildBox(owner, box, caption && *caption ? caption : "Error");
     if (!hwnd) return 0;
-    const int result = RunModalDialog(hwnd, owner, 0);
+    const int result = RunModalDialog(hwnd, owner, 0, MSGF_MESSAGEBOX);
     return result < 0 ? 0 : result;
 }

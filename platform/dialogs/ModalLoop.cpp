@@ -19,7 +19,7 @@ HWND InitDialog(HWND dialog, LPARAM initParam) {
 }
 
 // The loop ends when EndDialog was called, the window went away or WM_QUIT came.
-void Loop(HWND dialog) {
+void Loop(HWND dialog, int filterCode) {
     MSG msg;
     for (;;) {
         DialogRecord* r = FindDialog(dialog);
@@ -29,6 +29,7 @@ void Loop(HWND dialog) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
+        if (CallMsgFilter(&msg, filterCode)) continue;  // a program's hook took it
         if (!IsDialogMessage(dialog, &msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
@@ -39,7 +40,7 @@ void Loop(HWND dialog) {
 
 }  // namespace
 
-int RunModalDialog(HWND dialog, HWND owner, LPARAM initParam) {
+int RunModalDialog(HWND dialog, HWND owner, LPARAM initParam, int filterCode) {
     HWND focusFirst = InitDialog(dialog, initParam);
     const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
     if (ownerWasEnabled) EnableWindow(owner, FALSE);
@@ -48,7 +49,7 @@ int RunModalDialog(HWND dialog, HWND owner, LPARAM initParam) {
         if (focusFirst) FocusControl(dialog, focusFirst, true);
         TrackDefaultButton(dialog);
         UpdateWindow(dialog);
-        Loop(dialog);
+        Loop(dialog, filterCode);
     }
     DialogRecord* r = FindDialog(dialog);
     const int result = (r && r->ended) ? r->result : -1;

@@ -9,8 +9,9 @@ namespace platform::dialogs {
 
 // Sends WM_INITDIALOG; runs the dialog and destroys it; returns the code given
 // to EndDialog (-1 when the loop ended on WM_QUIT, which is posted again, or
-// the window went away without EndDialog).
-int RunModalDialog(HWND dialog, HWND owner, LPARAM initParam);
+// the window went away without EndDialog). Each message is first offered to
+// the message filter hooks with filterCode (MSGF_DIALOGBOX, MSGF_MESSAGEBOX).
+int RunModalDialog(HWND dialog, HWND owner, LPARAM initParam, int filterCode);
 
 }  // namespace platform::dialogs
 

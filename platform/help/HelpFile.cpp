@@ -3,6 +3,7 @@
 //   ; a comment              ignored
 //   @title Glyvant Help      the title of the help window (once, anywhere)
 //   @topic id Title words    starts a topic; the first topic is the index
+//   @context 20              the number a program opens this topic by
 //   text ...                 lines of a paragraph, joined with spaces
 //   - text ...               starts a bulleted paragraph
 //   (a blank line)           ends a paragraph
@@ -15,6 +16,7 @@
 #include "help/HelpFile.h"
 
 #include <cctype>
+#include <string>
 
 namespace platform::help {
 namespace {
@@ -60,6 +62,7 @@ private:
     std::string Clean(std::string raw);
     void Line(const std::string& line);
     void Directive(const std::string& line);
+    void Context(const std::string& number);
     Topic& Current();
     void AddText(const std::string& text);
     void AddRun(Run run);
@@ -109,6 +112,10 @@ void Parser::Directive(const std::string& line) {
         doc_.title = rest;
         return;
     }
+    if (word == "@context") {
+        Context(rest);
+        return;
+    }
     if (word != "@topic") {
         Problem("unknown line '" + word + "' shown as text");
         Current().paragraphs.push_back({{{line, ""}}, false});
@@ -127,6 +134,22 @@ void Parser::Directive(const std::string& line) {
     else if (doc_.Find(t.id) >= 0) Problem("topic '" + t.id + "' defined again; links go to the first");
     if (t.title.empty()) t.title = t.id.empty() ? "Untitled" : t.id;
     doc_.topics.push_back(std::move(t));
+}
+
+// "@context N": the number a program asks for the current topic by.
+void Parser::Context(const std::string& number) {
+    bool digits = !number.empty() && number.size() <= 9 &&
+                  number.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) {
+        Problem("@context needs a decimal number, not '" + number + "'");
+        return;
+    }
+    long context = std::stol(number);
+    if (doc_.FindContext(static_cast<unsigned long>(context)) >= 0) {
+        Problem("context " + number + " given twice; the first topic keeps it");
+        return;
+    }
+    Current().context = context;
 }
 
 // Text before the first @topic still shows, in a topic of its own.
@@ -217,6 +240,13 @@ int HelpDocument::Find(const std::string& id) const {
     for (size_t i = 0; i < topics.size(); ++i)
         if (SameId(topics[i].id, id)) return static_cast<int>(i);
     return -1;
+}
+
+int HelpDocument::FindContext(unsigned long context) const {
+    for (size_t i = 0; i < topics.size(); ++i)
+        if (topics[i].context >= 0 && static_cast<unsigned long>(topics[i].context) == context)
+            return static_cast<int>(i);
+    return Find(std::to_string(context));
 }
 
 HelpDocument ParseHelp(const std::string& text) { return Parser().Parse(text); }

@@ -24,6 +24,7 @@ struct Topic {
     std::string id;
     std::string title;
     std::vector<Paragraph> paragraphs;
+    long context = -1;  // from "@context N" inside the topic: HELP_CONTEXT's number; -1 for none
 };
 
 struct HelpDocument {
@@ -35,6 +36,9 @@ struct HelpDocument {
     // The index of the first topic with this id (ids compare without regard
     // to case), or -1.
     int Find(const std::string& id) const;
+    // The index of the topic with this context number, else of the topic
+    // whose id is the number written in decimal, or -1.
+    int FindContext(unsigned long context) const;
 };
 
 // Never fails: what cannot be taken as written is kept as plain text and

@@ -41,11 +41,11 @@ void Complain(HWND owner, const std::string& text) {
     if (trace::Enabled()) trace::Record("HelpMessage", {}, text, chosen);
 }
 
-// HELP_CONTEXT names a topic by number: the topic whose id is that number,
-// else the first topic.
+// HELP_CONTEXT names a topic by number: the topic with that @context, or
+// whose id is that number, else the first topic.
 int TopicFor(const HelpDocument& doc, UINT command, DWORD data) {
     if (command != HELP_CONTEXT) return 0;
-    int topic = doc.Find(std::to_string(data));
+    int topic = doc.FindContext(data);
     return topic < 0 ? 0 : topic;
 }
 

@@ -73,6 +73,8 @@ TEST(HelpFile, DamagedInputShowsWhatItCanAndSaysWhy) {
         {"no topics at all", "", {"This help file has no topics."}, "no topics"},
         {"topic without an id", "@topic\nbody\n", {"body"}, "@topic without an id"},
         {"topic defined twice", "@topic a A\none\n@topic a B\ntwo\n", {"one"}, "defined again"},
+        {"context that is no number", "@topic a A\n@context twenty\none\n", {"one"}, "decimal number"},
+        {"context given twice", "@topic a A\n@context 5\none\n@topic b B\n@context 5\n", {"one"}, "given twice"},
     };
     for (const Case& c : cases) {
         const HelpDocument doc = ParseHelp(c.text);
@@ -109,6 +111,10 @@ TEST(HelpFile, GlyvantHelpFileLinksAllResolve) {
                     EXPECT_GE(doc.Find(r.target), 0) << t.id << " -> " << r.target;
                 }
     EXPECT_GT(links, 0u);
+    // The directory dialog's F1 opens its topic by number.
+    int folders = doc.FindContext(20);
+    ASSERT_GE(folders, 0);
+    EXPECT_EQ(doc.topics[folders].title, "Choosing a folder");
 }
 
 }  // namespace

@@ -237,6 +237,14 @@ TEST_F(HelpTest, ContextNumberChoosesTheTopicWithThatId) {
     EXPECT_EQ(Topic(), "Index") << "an unknown number shows the first topic";
 }
 
+TEST_F(HelpTest, ContextNumberChoosesTheTopicThatDeclaresIt) {
+    testhelp::WriteHostFile(machine.SystemDrive() + "/help/test.hlp",
+                            "@topic index Index\nx\n@topic folders Folders\n@context 20\ny\n"
+                            "@topic 20 Twenty\nz\n@topic other Other\n@context 20\n");
+    EXPECT_TRUE(WinHelp(owner, kHelpFile, HELP_CONTEXT, 20));
+    EXPECT_EQ(Topic(), "Folders") << "a declared context comes before an id of that number";
+}
+
 // The texts of the help engine's message boxes, from the trace.
 std::vector<std::string> HelpMessages() {
     std::vector<std::string> texts;
