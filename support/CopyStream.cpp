@@ -46,6 +46,12 @@ void CopyStream(QevStream& destination, QevStream& source, DWORD count, UINT chu
 }
 
 QevStream& CopyRest(QevStream& destination, QevStream& source) {
+    // A source in error (one that failed to open) reports nothing remaining;
+    // the copy must still not leave the destination looking complete.
+    if (!source.IsOk()) {
+        destination.RecordStatus(QevStatus::ErrReadFailed);
+        return destination;
+    }
     // A read position past the end leaves nothing to copy (never a huge
     // unsigned count).
     LONG remaining = source.Remaining();

@@ -11,7 +11,8 @@
 // 8192). Reports nothing: callers judge the copy by the destination's IsOk.
 void CopyStream(QevStream& destination, QevStream& source, DWORD count, UINT chunkSize);
 
-// Copies everything from the source's read position to its end.
+// Copies everything from the source's read position to its end. A source
+// that is not IsOk marks the destination ErrReadFailed.
 QevStream& CopyRest(QevStream& destination, QevStream& source);
 
 #endif

@@ -136,3 +136,17 @@ TEST_F(CopyTest, FailuresLeaveTheDestinationNotOk) {
 }
 
 }  // namespace
+
+namespace {
+
+// CopyRest asks the source how much remains, which a stream in error answers
+// with 0: the destination must still record the failure.
+TEST_F(CopyTest, CopyRestFromASourceThatFailedToOpen) {
+    QevFileStream source("C:\\TEMP\\NONE.TTF", F::OpenRead, 0);
+    QevFileStream copy(kCopy, F::OpenCreate, 0);
+    ASSERT_FALSE(source.IsOk());
+    EXPECT_FALSE(CopyRest(copy, source).IsOk());
+    EXPECT_EQ(copy.Status(), QevStatus::ErrReadFailed);
+}
+
+}  // namespace
