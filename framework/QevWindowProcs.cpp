@@ -12,8 +12,13 @@ LRESULT DeliverMessage(QevWindowRegistry& registry, HWND window, UINT message, W
     if (!object) {
         // A new window: it belongs to the object whose creation began last.
         object = registry.Adopt(window);
-        // No object to go to (nothing pending, or the registry is full).
-        if (!object) return DefWindowProc(window, message, wParam, lParam);
+        if (!object) {
+            // An object waits but the registry is full: the window could never
+            // reach it, so its creation fails (CreateWindowEx returns 0).
+            if (message == WM_NCCREATE && registry.pending) return FALSE;
+            // Nothing pending: a window of the class that no object made.
+            return DefWindowProc(window, message, wParam, lParam);
+        }
         object->handle = window;
     }
     const UINT savedMessage = object->message;

@@ -1,6 +1,7 @@
 // Frames: opening and showing, the live-frame count and the quit rule, the
 // polling loop and Close.
 #include "framework/QevFrame.h"
+#include "framework/QevWindowRegistry.h"
 
 #include "tests/framework/WindowTestSupport.h"
 
@@ -66,6 +67,23 @@ TEST_F(QevFrameTest, FailedOpenShowsNothing) {
     EXPECT_EQ(frame.GetHandle(), 0);
     EXPECT_EQ(platform::TraceCount("ShowWindow"), 0u);
     EXPECT_EQ(wintest::MessagesTraced(WM_PAINT), 0u);  // nothing to update
+    EXPECT_EQ(QevFrame::LiveFrames(), 0u);
+}
+
+// A frame whose window the full registry could not bind would never count,
+// so closing it would post no quit: its Open fails instead.
+TEST_F(QevFrameTest, OpenWithAFullRegistryFails) {
+    std::vector<HWND> fillers;
+    for (HWND fake = 0xF000; frameRegistry.Insert(fake, nullptr); ++fake) {
+        fillers.push_back(fake);
+        ASSERT_LT(fillers.size(), 100u);
+    }
+    Frame frame;
+    BOOL opened = frame.Open();
+    HWND handle = frame.GetHandle();
+    for (HWND fake : fillers) frameRegistry.Remove(fake);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(handle, 0);
     EXPECT_EQ(QevFrame::LiveFrames(), 0u);
 }
 
