@@ -1,6 +1,7 @@
 #include "framework/QevWindow.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "framework/QevWindowRegistry.h"
 
@@ -42,13 +43,7 @@ QevWindow::~QevWindow() {
     // The pending object is kept after a creation; a dead one must never
     // receive a stray first message.
     if (frameRegistry.pending == this) frameRegistry.pending = nullptr;
-    if (handle == 0) return;
-    // A control's window goes with its parent without telling its object;
-    // never destroy a window that has since been given this handle value.
-    if (IsWindow(handle))
-        Destroy();
-    else
-        handle = 0;
+    Destroy();
 }
 
 LRESULT QevWindow::HandleMessage() {
@@ -78,12 +73,31 @@ HWND QevWindow::Create() {
     handle = CreateWindowEx(exStyle, className, text ? text : "", createStyle, x, y, width,
                             height, parent, static_cast<HMENU>(id), GetProgramInstance(),
                             nullptr);
+    createdClass[0] = '\0';
+    if (handle != 0) {
+        GetClassName(handle, createdClass, sizeof createdClass);
+        createdParent = GetParent(handle);
+        createdId = GetDlgCtrlID(handle);
+    }
     return handle;
+}
+
+// A control's window goes with its parent without telling its object, and
+// the system may give its handle value to a new window later. A window bound
+// by its first message (a dialog) has no record: the registry forgets its
+// handle when it goes.
+bool QevWindow::HoldsCreatedWindow() const {
+    if (!IsWindow(handle)) return false;
+    if (createdClass[0] == '\0') return true;
+    char now[sizeof createdClass] = "";
+    GetClassName(handle, now, sizeof now);
+    return std::strcmp(now, createdClass) == 0 && GetParent(handle) == createdParent &&
+           GetDlgCtrlID(handle) == createdId;
 }
 
 void QevWindow::Destroy() {
     if (handle == 0) return;
-    DestroyWindow(handle);
+    if (HoldsCreatedWindow()) DestroyWindow(handle);
     handle = 0;
 }
 

@@ -42,7 +42,8 @@ public:
 
     // Destroys the window this object still holds; a handle whose window the
     // system has already destroyed (a control destroyed with its parent) is
-    // only forgotten.
+    // only forgotten, even when the system has since given its value to
+    // another window.
     ~QevWindow() override;
     // Handles the message held in message, wParam and lParam and returns its
     // result. An override passes what it does not handle to its base class's
@@ -59,10 +60,19 @@ public:
     // Creates the window from the fields, destroying any window held first.
     // Returns the new handle, 0 when the system refuses.
     HWND Create();
-    // DestroyWindow when a window is held; handle becomes 0.
+    // DestroyWindow when the window Create made is still there (the same
+    // class, parent and id on the handle); handle becomes 0 in any case.
     void Destroy();
     // Applies the show flags; does not test whether a window exists.
     void Show(UINT flags);
+
+private:
+    // What Create's window was made as, to know it from a later window that
+    // the system gave the same handle value after it was destroyed.
+    char createdClass[32] = "";
+    HWND createdParent = 0;
+    int createdId = 0;
+    bool HoldsCreatedWindow() const;
 };
 
 #endif

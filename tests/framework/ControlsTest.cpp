@@ -117,13 +117,15 @@ TEST_F(Controls, ObjectOfAControlDestroyedWithItsParentDestroysNothingLater) {
     ASSERT_NE(old, 0);
     DestroyWindow(parent);  // the system takes the control with it
     ASSERT_FALSE(IsWindow(old));
-    // Whatever window now holds any handle value stays.
-    HWND bystander = CreateWindowEx(0, wintest::PlainClass(), "", WS_OVERLAPPEDWINDOW, 0, 0, 50,
-                                    50, 0, 0, GetProgramInstance(), nullptr);
-    ASSERT_NE(bystander, 0);
+    // An edit control of another window, with the same id, that the system
+    // gave the old handle value once the handles wrapped, stays.
+    HWND otherParent = CreateWindowEx(0, wintest::PlainClass(), "", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, 0, 0,
+                                      GetProgramInstance(), nullptr);
+    HWND bystander = wintest::CreateWindowWithHandle(old, "EDIT", otherParent, edit->id);
+    ASSERT_EQ(bystander, old);
     edit.reset();
     EXPECT_TRUE(IsWindow(bystander));
-    DestroyWindow(bystander);
+    DestroyWindow(otherParent);
 }
 
 }  // namespace

@@ -129,13 +129,15 @@ TEST_F(QevWindowTest, DestructorLeavesAWindowDestroyedWithItsParent) {
     parent.Destroy();
     ASSERT_FALSE(IsWindow(stale));
     EXPECT_EQ(control->GetHandle(), stale);  // nothing told the object
-    Recorder<QevWindow> other;
-    ASSERT_NE(other.Create(), 0);
+    // The stale value given to a window of the same class, top-level now.
+    HWND bystander = wintest::CreateWindowWithHandle(stale, wintest::PlainClass(), 0, 0);
+    ASSERT_EQ(bystander, stale);
     platform::TraceStart();
     delete control;
     platform::TraceStop();
     EXPECT_EQ(wintest::MessagesTraced(WM_DESTROY), 0u);  // no window was destroyed
-    EXPECT_TRUE(IsWindow(other.GetHandle()));
+    EXPECT_TRUE(IsWindow(bystander));
+    DestroyWindow(bystander);
 }
 
 struct ShowCase {

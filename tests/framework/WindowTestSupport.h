@@ -104,6 +104,20 @@ inline LPCSTR PlainClass() {
     return "TestPlain";
 }
 
+// A window of className under parent with the given id that the system gave
+// the handle value `wanted`: windows are made and destroyed until the 16-bit
+// handle space wraps round to it. 0 when the value never came.
+inline HWND CreateWindowWithHandle(HWND wanted, LPCSTR className, HWND parent, UINT id) {
+    DWORD style = parent != 0 ? WS_CHILD : WS_OVERLAPPED;
+    for (long tries = 0; tries <= 0x10000; ++tries) {
+        HWND w = CreateWindowEx(0, className, "", style, 0, 0, 10, 10, parent, static_cast<HMENU>(id),
+                                GetProgramInstance(), nullptr);
+        if (w == wanted || w == 0) return w;
+        DestroyWindow(w);
+    }
+    return 0;
+}
+
 // Removes every waiting message, WM_QUIT included. A window waiting to be
 // painted is validated, as WM_PAINT comes for as long as it waits.
 inline void DrainQueue() {
