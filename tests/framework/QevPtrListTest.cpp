@@ -187,11 +187,21 @@ TEST(QevPtrList, ClearAndDestructionFreeNodesButNotObjects) {
     EXPECT_EQ(destroyed, 3);
 }
 
+// A list deleted through its QevObject root is destroyed whole: the most
+// derived destructor runs, and the list's own frees its nodes (a leak would
+// show under the sanitizers).
 TEST(QevPtrList, DeletingThroughTheRootDestroysTheWholeList) {
-    auto* list = new QevPtrList;
+    struct WatchedList : QevPtrList {
+        bool* gone = nullptr;
+        ~WatchedList() override { *gone = count == 2; }
+    };
+    bool destroyedWithItsNodes = false;
+    auto* list = new WatchedList;
+    list->gone = &destroyedWithItsNodes;
     list->Add(nullptr).Add(nullptr);
     QevObject* root = list;
-    delete root;  // frees both nodes (checked under the sanitizers)
+    delete root;
+    EXPECT_TRUE(destroyedWithItsNodes);
 }
 
 }  // namespace

@@ -45,14 +45,18 @@ protected:
     QevProfile profile;
 };
 
+// The test program runs as build/bin/test_support, whose DOS name has no
+// extension: the names are its folder and base name with ".INI" and ".HLP".
 TEST_F(ProfileTest, NamesFollowTheRunningExecutable) {
     char module[QevProfile::PathSize];
     GetModuleFileName(GetProgramInstance(), module, sizeof module);
     EXPECT_STREQ(profile.ModulePath(), module);
-    char expected[QevProfile::PathSize];
-    EXPECT_STREQ(profile.IniPath(false), QevProfile::MakeIniPath(expected, module, false));
-    EXPECT_STREQ(profile.IniPath(true), QevProfile::MakeIniPath(expected, module, true));
-    EXPECT_STREQ(profile.HelpPath(), QevProfile::MakeHelpPath(expected, module));
+    const std::string path = module;
+    ASSERT_EQ(path.find('.', path.rfind('\\')), std::string::npos) << path;
+    const std::string base = path.substr(path.rfind('\\') + 1);
+    EXPECT_EQ(std::string(profile.IniPath(false)), base + ".INI");
+    EXPECT_EQ(std::string(profile.IniPath(true)), path + ".INI");
+    EXPECT_EQ(std::string(profile.HelpPath()), path + ".HLP");
     EXPECT_EQ(&Profile(), &Profile());
 }
 

@@ -1,6 +1,7 @@
 // The compiler's symbol table against the platform's windows.h: a script's
-// WS_POPUP must mean what the window manager means by it. Each family is
-// checked once the header declares it.
+// WS_POPUP must mean what the window manager means by it. Every name the
+// resource scripts use is checked; one the header stops declaring breaks the
+// build of this test.
 #include "tools/rescomp/SymbolTable.h"
 
 #include <windows.h>
@@ -20,45 +21,25 @@ struct Expected {
 #define SYMBOL(name) {#name, static_cast<unsigned long>(name)}
 
 const Expected kFromHeader[] = {
-#ifdef WS_POPUP
     SYMBOL(WS_OVERLAPPED), SYMBOL(WS_POPUP), SYMBOL(WS_CHILD), SYMBOL(WS_MINIMIZE),
     SYMBOL(WS_VISIBLE), SYMBOL(WS_DISABLED), SYMBOL(WS_CLIPSIBLINGS), SYMBOL(WS_CLIPCHILDREN),
     SYMBOL(WS_MAXIMIZE), SYMBOL(WS_CAPTION), SYMBOL(WS_BORDER), SYMBOL(WS_DLGFRAME),
     SYMBOL(WS_VSCROLL), SYMBOL(WS_HSCROLL), SYMBOL(WS_SYSMENU), SYMBOL(WS_THICKFRAME),
     SYMBOL(WS_GROUP), SYMBOL(WS_TABSTOP), SYMBOL(WS_MINIMIZEBOX), SYMBOL(WS_MAXIMIZEBOX),
     SYMBOL(WS_OVERLAPPEDWINDOW), SYMBOL(WS_POPUPWINDOW),
-#endif
-#ifdef DS_SETFONT
     SYMBOL(DS_MODALFRAME), SYMBOL(DS_SETFONT),
-#endif
-#ifdef ES_AUTOHSCROLL
     SYMBOL(ES_LEFT), SYMBOL(ES_AUTOHSCROLL), SYMBOL(ES_OEMCONVERT),
-#endif
-#ifdef BS_DEFPUSHBUTTON
     SYMBOL(BS_PUSHBUTTON), SYMBOL(BS_DEFPUSHBUTTON), SYMBOL(BS_AUTOCHECKBOX),
-#endif
-#ifdef LBS_NOTIFY
     SYMBOL(LBS_NOTIFY), SYMBOL(LBS_SORT),
-#endif
-#ifdef LBS_DISABLENOSCROLL
     SYMBOL(LBS_DISABLENOSCROLL),
-#endif
-#ifdef CBS_DROPDOWNLIST
     SYMBOL(CBS_DROPDOWNLIST), SYMBOL(CBS_SORT), SYMBOL(CBS_AUTOHSCROLL),
-#endif
-#ifdef SS_NOPREFIX
     SYMBOL(SS_LEFT), SYMBOL(SS_CENTER), SYMBOL(SS_NOPREFIX),
-#endif
-#ifdef VK_F1
     SYMBOL(VK_BACK), SYMBOL(VK_TAB), SYMBOL(VK_RETURN), SYMBOL(VK_SHIFT), SYMBOL(VK_CONTROL),
     SYMBOL(VK_MENU), SYMBOL(VK_ESCAPE), SYMBOL(VK_SPACE), SYMBOL(VK_PRIOR), SYMBOL(VK_NEXT),
     SYMBOL(VK_END), SYMBOL(VK_HOME), SYMBOL(VK_LEFT), SYMBOL(VK_UP), SYMBOL(VK_RIGHT),
     SYMBOL(VK_DOWN), SYMBOL(VK_INSERT), SYMBOL(VK_DELETE), SYMBOL(VK_F1), SYMBOL(VK_F4),
     SYMBOL(VK_F10),
-#endif
-#ifdef IDOK
     SYMBOL(IDOK), SYMBOL(IDCANCEL),
-#endif
     {nullptr, 0},
 };
 
