@@ -48,6 +48,19 @@ bool SameName(const std::string& a, const char* b) {
     return i == a.size() && b[i] == 0;
 }
 
+bool SameName(const std::string& a, const std::string& b) { return SameName(a, b.c_str()); }
+
+// How a face name asked for meets a name in the table, in the order tried:
+// the whole name first; then, as a LOGFONT holds only LF_FACESIZE - 1
+// characters, a name at least that long meets every name that begins with
+// the same 31 characters ("DejaVu Sans Condensed Bold Oblique" cut short).
+bool WholeName(const std::string& asked, const std::string& name) { return SameName(asked, name); }
+bool First31(const std::string& asked, const std::string& name) {
+    constexpr size_t kCut = LF_FACESIZE - 1;
+    return asked.size() >= kCut && name.size() >= kCut && SameName(asked.substr(0, kCut), name.substr(0, kCut));
+}
+const NameTest kNameTests[] = {WholeName, First31};
+
 int StockByName(const std::string& name) {
     for (int i = 0; i < kStockFaceCount; ++i) {
         if (SameName(name, kStockFaces[i].name)) return i;
@@ -205,25 +218,16 @@ bool FontTable::RemoveFace(const std::string& hostPath) {
     return false;
 }
 
-const FontTable::AddedFace* FontTable::FindAdded(const std::string& name, bool bold,
-                                                 bool italic) const {
-    // A full name names one file; a family name may name several, of which the
-    // one closest in style wins (the latest added among equals).
+// A full name names one file; a family name may name several, of which the
+// one closest in style wins (the latest added among equals).
+const FontTable::AddedFace* FontTable::FindBy(NameTest test, const std::string& name, bool bold,
+                                              bool italic) const {
     for (auto it = added_.rbegin(); it != added_.rend(); ++it)
-        if (SameName(name, it->fullName.c_str())) return &*it;
-    // A face name holds at most LF_FACESIZE - 1 characters, so a longer full
-    // name ("DejaVu Sans Condensed Bold Oblique") arrives cut to that length:
-    // it names the added font whose full name begins with it.
-    if (name.size() == LF_FACESIZE - 1) {
-        for (auto it = added_.rbegin(); it != added_.rend(); ++it)
-            if (it->fullName.size() > name.size() &&
-                SameName(name, it->fullName.substr(0, name.size()).c_str()))
-                return &*it;
-    }
+        if (test(name, it->fullName)) return &*it;
     const AddedFace* best = nullptr;
     int bestScore = -1;
     for (auto it = added_.rbegin(); it != added_.rend(); ++it) {
-        if (!SameName(name, it->familyName.c_str())) continue;
+        if (!test(name, it->familyName)) continue;
         int score = (it->bold == bold) * 2 + (it->italic == italic);
         if (score > bestScore) {
             best = &*it;
@@ -233,24 +237,29 @@ const FontTable::AddedFace* FontTable::FindAdded(const std::string& name, bool b
     return best;
 }
 
-FontChoice FontTable::Map(const LOGFONT& font) {
+const FontTable::AddedFace* FontTable::FindAdded(const std::string& name, bool bold,
+                                                 bool italic) const {
+    for (NameTest test : kNameTests)
+        if (const AddedFace* face = FindBy(test, name, bold, italic)) return face;
+    return nullptr;
+}
+
+FontChoice FontTable::Map(const LOGFONT& font, const std::string& face) {
     StartIfNeeded();
-    char raw[LF_FACESIZE + 1] = {};
-    for (int i = 0; i < LF_FACESIZE && font.lfFaceName[i]; ++i) raw[i] = font.lfFaceName[i];
-    std::string name(raw);
+    const std::string& name = face;
     bool bold = font.lfWeight >= FW_SEMIBOLD;
     bool italic = font.lfItalic != 0;
 
     if (!name.empty()) {
-        if (const AddedFace* face = FindAdded(name, bold, italic)) {
+        if (const AddedFace* added = FindAdded(name, bold, italic)) {
             FontChoice choice;
-            choice.faceName = face->familyName;
-            choice.hostPath = face->hostPath;
-            choice.bold = bold || face->bold;
-            choice.italic = italic || face->italic;
-            choice.synthesizeBold = bold && !face->bold;
-            choice.synthesizeItalic = italic && !face->italic;
-            choice.fixedPitch = face->fixedPitch;
+            choice.faceName = added->familyName;
+            choice.hostPath = added->hostPath;
+            choice.bold = bold || added->bold;
+            choice.italic = italic || added->italic;
+            choice.synthesizeBold = bold && !added->bold;
+            choice.synthesizeItalic = italic && !added->italic;
+            choice.fixedPitch = added->fixedPitch;
             return choice;
         }
     }

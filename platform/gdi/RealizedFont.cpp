@@ -215,8 +215,8 @@ void RealizeEmpty(RealizedFont& out, int height) {
     }
 }
 
-void Realize(RealizedFont& out, const LOGFONT& font) {
-    FontChoice choice = FontTable::Instance().Map(font);
+void Realize(RealizedFont& out, const LOGFONT& font, const std::string& face) {
+    FontChoice choice = FontTable::Instance().Map(font, face);
     out.faceName = choice.faceName;
     out.underline = font.lfUnderline != 0;
     out.strikeOut = font.lfStrikeOut != 0;
@@ -261,16 +261,13 @@ void Realize(RealizedFont& out, const LOGFONT& font) {
     out.strikeOffset = std::max(1, size.ascent / 3);
 }
 
-std::string CacheKey(const LOGFONT& font) {
+std::string CacheKey(const LOGFONT& font, const std::string& face) {
     std::string key;
     for (int value : {int(font.lfHeight), int(font.lfWidth), int(font.lfWeight), int(font.lfItalic),
                       int(font.lfUnderline), int(font.lfStrikeOut), int(font.lfCharSet),
                       int(font.lfPitchAndFamily)})
         key += std::to_string(value) + ",";
-    for (int i = 0; i < LF_FACESIZE && font.lfFaceName[i]; ++i) {
-        char c = font.lfFaceName[i];
-        key += c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-    }
+    for (char c : face) key += c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
     return key;
 }
 
@@ -288,13 +285,13 @@ int RealizedFont::Extent(const char* text, int count) {
     return width;
 }
 
-RealizedFont& RealizedFont::For(const LOGFONT& font) {
+RealizedFont& RealizedFont::For(const LOGFONT& font, const std::string& face) {
     auto& fonts = Cache().fonts;
-    std::string key = CacheKey(font);
+    std::string key = CacheKey(font, face);
     auto it = fonts.find(key);
     if (it != fonts.end()) return *it->second;
     auto realized = std::make_unique<RealizedFont>();
-    Realize(*realized, font);
+    Realize(*realized, font, face);
     return *fonts.emplace(key, std::move(realized)).first->second;
 }
 

@@ -37,8 +37,9 @@ public:
     // Width of a run of characters.
     int Extent(const char* text, int count);
 
-    // The realized font for a font object (selected into a DC); never null.
-    static RealizedFont& For(const LOGFONT& font);
+    // The realized font for a font object (selected into a DC): its LOGFONT
+    // and the whole face name it was created with. Never null.
+    static RealizedFont& For(const LOGFONT& font, const std::string& face);
 
     struct Impl;
     std::shared_ptr<Impl> impl;
