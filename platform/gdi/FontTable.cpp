@@ -14,7 +14,8 @@ namespace {
 
 struct StockFace {
     const char* name;
-    const char* aliases[4];       // other Windows names that mean this face
+    const char* ownNames[2];      // Windows' other names of this very face: never an added font
+    const char* aliases[3];       // names that mean this face while no added font has them
     const char* hostFamilies[5];  // fontconfig families, best first
     BYTE family;
     bool fixedPitch;
@@ -26,13 +27,13 @@ struct StockFace {
 enum StockIndex { kSystem, kHelv, kTmsRmn, kCourier, kStockFaceCount };
 
 const StockFace kStockFaces[kStockFaceCount] = {
-    {"System", {}, {"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"}, FF_SWISS, false, 16, true,
-     true},
-    {"Helv", {"MS Sans Serif", "Helvetica", "Arial"},
+    {"System", {}, {}, {"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"}, FF_SWISS, false, 16,
+     true, true},
+    {"Helv", {"MS Sans Serif"}, {"Helvetica", "Arial"},
      {"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"}, FF_SWISS, false, -12, false, false},
-    {"Tms Rmn", {"MS Serif", "Times", "Times New Roman"},
+    {"Tms Rmn", {"MS Serif"}, {"Times", "Times New Roman"},
      {"Liberation Serif", "Tinos", "DejaVu Serif", "FreeSerif"}, FF_ROMAN, false, -12, false, false},
-    {"Courier", {"Courier New"}, {"Liberation Mono", "Cousine", "DejaVu Sans Mono", "FreeMono"},
+    {"Courier", {}, {"Courier New"}, {"Liberation Mono", "Cousine", "DejaVu Sans Mono", "FreeMono"},
      FF_MODERN, true, -12, false, false},
 };
 
@@ -61,12 +62,23 @@ bool First31(const std::string& asked, const std::string& name) {
 }
 const NameTest kNameTests[] = {WholeName, First31};
 
-int StockByName(const std::string& name) {
+// The stock face a name is one of the names of; -1 when none. The platform's
+// own text and the program's controls ask for these names, so no added font
+// ever takes their place.
+int StockByOwnName(const std::string& name) {
     for (int i = 0; i < kStockFaceCount; ++i) {
         if (SameName(name, kStockFaces[i].name)) return i;
+        for (const char* own : kStockFaces[i].ownNames)
+            if (own && SameName(name, own)) return i;
+    }
+    return -1;
+}
+
+// The stock face a name means when no added font has it; -1 when none.
+int StockByAlias(const std::string& name) {
+    for (int i = 0; i < kStockFaceCount; ++i)
         for (const char* alias : kStockFaces[i].aliases)
             if (alias && SameName(name, alias)) return i;
-    }
     return -1;
 }
 
@@ -246,26 +258,24 @@ const FontTable::AddedFace* FontTable::FindAdded(const std::string& name, bool b
 
 FontChoice FontTable::Map(const LOGFONT& font, const std::string& face) {
     StartIfNeeded();
-    const std::string& name = face;
     bool bold = font.lfWeight >= FW_SEMIBOLD;
     bool italic = font.lfItalic != 0;
-
-    if (!name.empty()) {
-        if (const AddedFace* added = FindAdded(name, bold, italic)) {
-            FontChoice choice;
-            choice.faceName = added->familyName;
-            choice.hostPath = added->hostPath;
-            choice.bold = bold || added->bold;
-            choice.italic = italic || added->italic;
-            choice.synthesizeBold = bold && !added->bold;
-            choice.synthesizeItalic = italic && !added->italic;
-            choice.fixedPitch = added->fixedPitch;
-            return choice;
-        }
+    if (face.empty()) return ChooseStock(StockByPitchAndFamily(font, false), bold, italic);
+    int stock = StockByOwnName(face);
+    if (stock >= 0) return ChooseStock(stock, bold, italic);
+    if (const AddedFace* added = FindAdded(face, bold, italic)) {
+        FontChoice choice;
+        choice.faceName = added->familyName;
+        choice.hostPath = added->hostPath;
+        choice.bold = bold || added->bold;
+        choice.italic = italic || added->italic;
+        choice.synthesizeBold = bold && !added->bold;
+        choice.synthesizeItalic = italic && !added->italic;
+        choice.fixedPitch = added->fixedPitch;
+        return choice;
     }
-    int stock = name.empty() ? -1 : StockByName(name);
-    if (stock < 0) stock = StockByPitchAndFamily(font, !name.empty());
-    return ChooseStock(stock, bold, italic);
+    stock = StockByAlias(face);
+    return ChooseStock(stock >= 0 ? stock : StockByPitchAndFamily(font, true), bold, italic);
 }
 
 }  // namespace platform::gdi

@@ -2,6 +2,9 @@
 // "Tms Rmn", "Courier", backed by host fonts found through fontconfig) and the
 // faces added at run time (font resources). Map() turns a LOGFONT into the face
 // to draw with and never fails: a missing face gets the closest stock face.
+// The stock faces' own names ("MS Sans Serif" and "MS Serif" too) always give
+// the stock faces, whatever is added, so the platform's own text and a
+// program's "Helv" controls never change.
 #ifndef GLYVANT_PLATFORM_GDI_FONT_TABLE_H
 #define GLYVANT_PLATFORM_GDI_FONT_TABLE_H
 
