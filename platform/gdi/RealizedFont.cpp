@@ -114,27 +114,45 @@ VerticalSize SizeFor(int height, const VerticalUnits& v) {
     return {ppem, ascent, cell - ascent};
 }
 
-Glyph LoadGlyph(const RealizedFont::Impl& impl, uint8_t ch) {
-    Glyph glyph;
+// Largest black box a transformed glyph may have, in pixels on either side.
+constexpr FT_Pos kMaxGlyphPixels = 4096;
+
+// Loads one glyph as text drawing does: hinted for a monochrome raster, with
+// the synthesized styles, then through `transform` when given. The advance is
+// in 26.6 pixels. FreeType's error (its limits on hinting programs included),
+// or an oversized outline, gives false.
+bool LoadOutline(const RealizedFont::Impl& impl, uint8_t ch, const FT_Matrix* transform,
+                 FT_Vector& advance) {
     FT_Face face = impl.face;
     FT_UInt index = FT_Get_Char_Index(face, ch);
     if (index == 0 && face->charmap && face->charmap->encoding == FT_ENCODING_MS_SYMBOL)
         index = FT_Get_Char_Index(face, 0xF000 + ch);
-    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) != 0) return glyph;
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) != 0) return false;
     FT_GlyphSlot slot = face->glyph;
-    FT_Pos advance = slot->advance.x;
-    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-        if (impl.synthesizeBold) {
-            FT_Outline_EmboldenXY(&slot->outline, impl.boldStrength, 0);
-            advance += impl.boldStrength;
-        }
-        if (impl.synthesizeItalic) {
-            FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000};  // x += 0.21 y
-            FT_Outline_Transform(&slot->outline, &shear);
-        }
+    advance = slot->advance;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return true;
+    if (impl.synthesizeBold) {
+        FT_Outline_EmboldenXY(&slot->outline, impl.boldStrength, 0);
+        advance.x += impl.boldStrength;
     }
-    glyph.advance = static_cast<int>((advance + 32) >> 6);
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return glyph;
+    if (impl.synthesizeItalic) {
+        FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000};  // x += 0.21 y
+        FT_Outline_Transform(&slot->outline, &shear);
+    }
+    if (transform) {
+        FT_Outline_Transform(&slot->outline, transform);
+        FT_Vector_Transform(&advance, transform);
+    }
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const FT_Pos limit = kMaxGlyphPixels * 64;
+    return box.xMin > -limit && box.xMax < limit && box.yMin > -limit && box.yMax < limit;
+}
+
+// The loaded glyph rendered into `glyph`'s bitmap; false when FreeType cannot.
+bool RenderLoaded(FT_Face face, Glyph& glyph) {
+    FT_GlyphSlot slot = face->glyph;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return false;
     const FT_Bitmap& bitmap = slot->bitmap;
     glyph.width = static_cast<int>(bitmap.width);
     glyph.rows = static_cast<int>(bitmap.rows);
@@ -147,6 +165,19 @@ Glyph LoadGlyph(const RealizedFont::Impl& impl, uint8_t ch) {
         if (bitmap.pitch < 0) row = bitmap.buffer + static_cast<long>(glyph.rows - 1 - y) * -bitmap.pitch;
         std::memcpy(&glyph.bits[static_cast<size_t>(y) * glyph.pitch], row, glyph.pitch);
     }
+    return true;
+}
+
+int RoundPixels(FT_Pos value) { return static_cast<int>((value + 32) >> 6); }
+
+// A glyph for text drawing: one that cannot be loaded takes no room and
+// draws nothing; one that cannot be rendered keeps its advance.
+Glyph LoadGlyph(const RealizedFont::Impl& impl, uint8_t ch) {
+    Glyph glyph;
+    FT_Vector advance{0, 0};
+    if (!LoadOutline(impl, ch, nullptr, advance)) return glyph;
+    glyph.advance = RoundPixels(advance.x);
+    RenderLoaded(impl.face, glyph);
     return glyph;
 }
 
@@ -277,6 +308,18 @@ const Glyph& RealizedFont::GlyphFor(uint8_t ch) {
     std::unique_ptr<Glyph>& slot = glyphs[ch];
     if (!slot) slot = std::make_unique<Glyph>(impl ? LoadGlyph(*impl, ch) : Glyph{});
     return *slot;
+}
+
+bool RealizedFont::Transformed(uint8_t ch, const GlyphTransform& transform, Glyph& glyph,
+                               int& advanceX, int& advanceY) const {
+    if (!impl || !impl->face) return false;
+    FT_Matrix matrix{transform.xx, transform.xy, transform.yx, transform.yy};
+    FT_Vector advance{0, 0};
+    glyph = Glyph{};
+    if (!LoadOutline(*impl, ch, &matrix, advance) || !RenderLoaded(impl->face, glyph)) return false;
+    advanceX = RoundPixels(advance.x);
+    advanceY = RoundPixels(advance.y);
+    return true;
 }
 
 int RealizedFont::Extent(const char* text, int count) {
