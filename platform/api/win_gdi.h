@@ -278,7 +278,49 @@ int WINAPI DrawText(HDC dc, LPCSTR text, int count, RECT* rect, UINT format);
 // Width in the low word, height in the high word.
 DWORD WINAPI GetTextExtent(HDC dc, LPCSTR text, int count);
 BOOL WINAPI GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
+// The face name of the font the mapper chose for the DC's font (an added
+// font's family name, or the stock face taken in its place), cut to size - 1
+// characters; the number of characters copied.
 int WINAPI GetTextFace(HDC dc, int size, LPSTR face);
+
+// ---- TrueType glyphs ----------------------------------------------------------------
+#define GGO_METRICS 0
+#define GGO_BITMAP 1
+#define GDI_ERROR ((DWORD)0xFFFFFFFFL)
+
+// A signed 16.16 fixed-point number.
+struct FIXED {
+    UINT fract;
+    int16_t value;
+};
+// The transformation of a glyph: x' = eM11 x + eM21 y, y' = eM12 x + eM22 y (y up).
+struct MAT2 {
+    FIXED eM11;
+    FIXED eM12;
+    FIXED eM21;
+    FIXED eM22;
+};
+typedef MAT2* LPMAT2;
+struct GLYPHMETRICS {
+    UINT gmBlackBoxX;        // the smallest box around the glyph's pixels (1 x 1 for none)
+    UINT gmBlackBoxY;
+    POINT gmptGlyphOrigin;   // the box's upper-left corner from the origin, y up
+    int16_t gmCellIncX;      // the advance to the next character's origin
+    int16_t gmCellIncY;
+};
+typedef GLYPHMETRICS* LPGLYPHMETRICS;
+
+// One character of the DC's font, loaded and rendered as text drawing does,
+// then transformed by `matrix` (required). GGO_METRICS fills `metrics` only
+// and returns the size GGO_BITMAP needs; GGO_BITMAP copies a 1-bit bitmap of
+// the black box, rows top down, each starting on a 4-byte boundary, and
+// returns its size (with no buffer or size 0: only the size). A glyph without
+// pixels has size 0. GDI_ERROR when the glyph cannot be loaded or rendered
+// (a damaged font, a hinting program FreeType stops), the font has no glyphs
+// to draw, the character is above 255, the format is another or the buffer
+// is too small.
+DWORD WINAPI GetGlyphOutline(HDC dc, UINT character, UINT format, LPGLYPHMETRICS metrics,
+                             DWORD bufferSize, void* buffer, const MAT2* matrix);
 
 // ---- Font resources ---------------------------------------------------------------
 // Writes a scalable font resource (.FOT) naming fontFile; with a bare font file

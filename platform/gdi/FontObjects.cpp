@@ -1,5 +1,6 @@
-// CreateFont and CreateFontIndirect: font objects hold their LOGFONT; the font
-// mapper runs when text is first drawn or measured with them.
+// CreateFont and CreateFontIndirect: font objects hold their LOGFONT and the
+// whole face name given (a LOGFONT keeps 31 characters of it); the font mapper
+// runs when text is first drawn or measured with them.
 #include <cstring>
 
 #include "gdi/GdiObjects.h"
@@ -9,18 +10,23 @@ using namespace platform::gdi;
 
 namespace {
 
-HFONT MakeFont(const LOGFONT& font, const char* call) {
+// Longer than any face name a font file holds (the name reader keeps 128).
+constexpr size_t kMaxFaceName = 255;
+
+HFONT MakeFont(const LOGFONT& font, const char* face, const char* call) {
     GdiObject object;
     object.kind = ObjectKind::Font;
     object.font = font;
     object.font.lfFaceName[LF_FACESIZE - 1] = 0;
+    object.face = face ? std::string(face, strnlen(face, kMaxFaceName)) : std::string();
+    std::string traced = object.face;
     HFONT handle = AddObject(std::move(object));
     platform::trace::Record(call,
                             {font.lfHeight, font.lfWidth, font.lfEscapement, font.lfOrientation,
                              font.lfWeight, font.lfItalic, font.lfUnderline, font.lfStrikeOut,
                              font.lfCharSet, font.lfOutPrecision, font.lfClipPrecision, font.lfQuality,
                              font.lfPitchAndFamily},
-                            std::string(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE)), handle);
+                            traced, handle);
     return handle;
 }
 
@@ -44,10 +50,12 @@ HFONT WINAPI CreateFont(int height, int width, int escapement, int orientation, 
     font.lfQuality = quality;
     font.lfPitchAndFamily = pitchAndFamily;
     if (face) std::strncpy(font.lfFaceName, face, LF_FACESIZE - 1);
-    return MakeFont(font, "CreateFont");
+    return MakeFont(font, face, "CreateFont");
 }
 
 HFONT WINAPI CreateFontIndirect(const LOGFONT* font) {
     if (!font) return 0;
-    return MakeFont(*font, "CreateFontIndirect");
+    char face[LF_FACESIZE] = {};
+    std::memcpy(face, font->lfFaceName, LF_FACESIZE - 1);
+    return MakeFont(*font, face, "CreateFontIndirect");
 }

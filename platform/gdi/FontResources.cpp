@@ -72,12 +72,26 @@ bool ReadSmallFile(const std::string& host, size_t limit, std::string& bytes) {
     return n >= 0;
 }
 
-// Where a resource's TrueType file is: a full path as it stands; a bare name
-// in the system directory, then beside the .FOT.
+// A font file may be replaced after its resource was made; the resource then
+// stands for nothing, or another font would be drawn under its name.
+bool HoldsRecordedFont(const std::string& fontHost, const FotContents& fot) {
+    TrueTypeNames names;
+    return !fontHost.empty() && ReadTrueTypeNames(fontHost, names) && names.fullName == fot.fullName;
+}
+
+// The resource's TrueType file, holding the font the resource records: a full
+// path as it stands; a bare name in the system directory, then beside the
+// .FOT, where a file of that name holding another font is passed over.
+// Empty when there is none.
 std::string FindFontFile(const FotContents& fot, const std::string& fotDosPath) {
-    if (!IsBareName(fot.fontFile)) return ExistingFile(fot.fontFile);
-    std::string host = ExistingFile(WithBackslash(SystemDirectory()) + fot.fontFile);
-    return host.empty() ? ExistingFile(DosFolderOf(fotDosPath) + fot.fontFile) : host;
+    std::vector<std::string> candidates = {fot.fontFile};
+    if (IsBareName(fot.fontFile))
+        candidates = {WithBackslash(SystemDirectory()) + fot.fontFile, DosFolderOf(fotDosPath) + fot.fontFile};
+    for (const std::string& dosPath : candidates) {
+        std::string host = ExistingFile(dosPath);
+        if (HoldsRecordedFont(host, fot)) return host;
+    }
+    return std::string();
 }
 
 // The key a resource is known by: its canonical DOS path, which stays

@@ -24,12 +24,14 @@ bool ReadTrueTypeNames(const std::string& hostPath, TrueTypeNames& names);
 bool WriteNewFile(const std::string& hostPath, const std::string& bytes);
 
 // Adds the font of one .FOT file (a DOS path): 1, or 0 when the file is
-// missing, damaged or foreign or its TrueType file cannot be found or read.
+// missing, damaged or foreign or its TrueType file cannot be found or read,
+// or holds a font of another full name than the resource records.
 // A resource already added counts as added and makes no second entry.
 int AddResourceFile(const std::string& dosPath);
 
 // Adds every font that WIN.INI's [fonts] section registers by a .FOT file
-// (a bare name lies in the system directory); the others are skipped.
+// (a bare name is looked for in the Windows directory, then in the system
+// directory); the others are skipped.
 void AddRegisteredFonts();
 
 // Forgets every added resource and empties the font table of them; the next

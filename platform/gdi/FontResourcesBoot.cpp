@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/DosMachine.h"
 #include "gdi/FontResources.h"
 
 namespace platform::gdi {
@@ -24,22 +25,42 @@ bool IsBareName(const std::string& name) {
     return name.find_first_of(":\\/") == std::string::npos;
 }
 
+using DirectoryCall = UINT(WINAPI*)(LPSTR, UINT);
+
+// Where Windows looked for a font registered by bare name, in order.
+const DirectoryCall kBareNamePlaces[] = {GetWindowsDirectory, GetSystemDirectory};
+
+bool IsFile(const std::string& dosPath) {
+    dos::Resolved file = dos::Resolve(dosPath, dos::Need::Existing);
+    return file.error == 0 && file.kind == dos::Kind::File;
+}
+
+// A registered path as it stands; a bare name in the first place that holds
+// it (empty when none does).
+std::string ResourcePath(const std::string& registered) {
+    if (!IsBareName(registered)) return registered;
+    for (DirectoryCall directory : kBareNamePlaces) {
+        char dir[kValueBytes];
+        UINT length = directory(dir, sizeof dir);
+        if (length == 0 || length >= sizeof dir) continue;
+        std::string path = std::string(dir, length) + "\\" + registered;
+        if (IsFile(path)) return path;
+    }
+    return std::string();
+}
+
 }  // namespace
 
 void AddRegisteredFonts() {
     std::vector<char> keys(kKeyListBytes + 2);  // zeros past the list end it in any case
     GetProfileString("fonts", nullptr, "", keys.data(), kKeyListBytes);
-    char system[kValueBytes];
-    UINT systemLength = GetSystemDirectory(system, sizeof system);
-    std::string systemDir(system, systemLength < sizeof system ? systemLength : 0);
     // The list is NUL-separated and ends with an empty name.
     for (const char* key = keys.data(); *key; key += std::string(key).size() + 1) {
         char value[kValueBytes];
         GetProfileString("fonts", key, "", value, sizeof value);
-        std::string path = value;
-        if (!NamesFotFile(path)) continue;  // .FON bitmap fonts and the like
-        if (IsBareName(path)) path = systemDir + "\\" + path;
-        AddResourceFile(path);  // a missing or damaged file is skipped
+        if (!NamesFotFile(value)) continue;  // .FON bitmap fonts and the like
+        std::string path = ResourcePath(value);
+        if (!path.empty()) AddResourceFile(path);  // a missing or damaged file is skipped
     }
 }
 

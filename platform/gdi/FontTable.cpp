@@ -14,7 +14,8 @@ namespace {
 
 struct StockFace {
     const char* name;
-    const char* aliases[4];       // other Windows names that mean this face
+    const char* ownNames[2];      // Windows' other names of this very face: never an added font
+    const char* aliases[3];       // names that mean this face while no added font has them
     const char* hostFamilies[5];  // fontconfig families, best first
     BYTE family;
     bool fixedPitch;
@@ -26,13 +27,13 @@ struct StockFace {
 enum StockIndex { kSystem, kHelv, kTmsRmn, kCourier, kStockFaceCount };
 
 const StockFace kStockFaces[kStockFaceCount] = {
-    {"System", {}, {"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"}, FF_SWISS, false, 16, true,
-     true},
-    {"Helv", {"MS Sans Serif", "Helvetica", "Arial"},
+    {"System", {}, {}, {"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"}, FF_SWISS, false, 16,
+     true, true},
+    {"Helv", {"MS Sans Serif"}, {"Helvetica", "Arial"},
      {"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"}, FF_SWISS, false, -12, false, false},
-    {"Tms Rmn", {"MS Serif", "Times", "Times New Roman"},
+    {"Tms Rmn", {"MS Serif"}, {"Times", "Times New Roman"},
      {"Liberation Serif", "Tinos", "DejaVu Serif", "FreeSerif"}, FF_ROMAN, false, -12, false, false},
-    {"Courier", {"Courier New"}, {"Liberation Mono", "Cousine", "DejaVu Sans Mono", "FreeMono"},
+    {"Courier", {}, {"Courier New"}, {"Liberation Mono", "Cousine", "DejaVu Sans Mono", "FreeMono"},
      FF_MODERN, true, -12, false, false},
 };
 
@@ -48,12 +49,36 @@ bool SameName(const std::string& a, const char* b) {
     return i == a.size() && b[i] == 0;
 }
 
-int StockByName(const std::string& name) {
+bool SameName(const std::string& a, const std::string& b) { return SameName(a, b.c_str()); }
+
+// How a face name asked for meets a name in the table, in the order tried:
+// the whole name first; then, as a LOGFONT holds only LF_FACESIZE - 1
+// characters, a name at least that long meets every name that begins with
+// the same 31 characters ("DejaVu Sans Condensed Bold Oblique" cut short).
+bool WholeName(const std::string& asked, const std::string& name) { return SameName(asked, name); }
+bool First31(const std::string& asked, const std::string& name) {
+    constexpr size_t kCut = LF_FACESIZE - 1;
+    return asked.size() >= kCut && name.size() >= kCut && SameName(asked.substr(0, kCut), name.substr(0, kCut));
+}
+const NameTest kNameTests[] = {WholeName, First31};
+
+// The stock face a name is one of the names of; -1 when none. The platform's
+// own text and the program's controls ask for these names, so no added font
+// ever takes their place.
+int StockByOwnName(const std::string& name) {
     for (int i = 0; i < kStockFaceCount; ++i) {
         if (SameName(name, kStockFaces[i].name)) return i;
+        for (const char* own : kStockFaces[i].ownNames)
+            if (own && SameName(name, own)) return i;
+    }
+    return -1;
+}
+
+// The stock face a name means when no added font has it; -1 when none.
+int StockByAlias(const std::string& name) {
+    for (int i = 0; i < kStockFaceCount; ++i)
         for (const char* alias : kStockFaces[i].aliases)
             if (alias && SameName(name, alias)) return i;
-    }
     return -1;
 }
 
@@ -205,25 +230,16 @@ bool FontTable::RemoveFace(const std::string& hostPath) {
     return false;
 }
 
-const FontTable::AddedFace* FontTable::FindAdded(const std::string& name, bool bold,
-                                                 bool italic) const {
-    // A full name names one file; a family name may name several, of which the
-    // one closest in style wins (the latest added among equals).
+// A full name names one file; a family name may name several, of which the
+// one closest in style wins (the latest added among equals).
+const FontTable::AddedFace* FontTable::FindBy(NameTest test, const std::string& name, bool bold,
+                                              bool italic) const {
     for (auto it = added_.rbegin(); it != added_.rend(); ++it)
-        if (SameName(name, it->fullName.c_str())) return &*it;
-    // A face name holds at most LF_FACESIZE - 1 characters, so a longer full
-    // name ("DejaVu Sans Condensed Bold Oblique") arrives cut to that length:
-    // it names the added font whose full name begins with it.
-    if (name.size() == LF_FACESIZE - 1) {
-        for (auto it = added_.rbegin(); it != added_.rend(); ++it)
-            if (it->fullName.size() > name.size() &&
-                SameName(name, it->fullName.substr(0, name.size()).c_str()))
-                return &*it;
-    }
+        if (test(name, it->fullName)) return &*it;
     const AddedFace* best = nullptr;
     int bestScore = -1;
     for (auto it = added_.rbegin(); it != added_.rend(); ++it) {
-        if (!SameName(name, it->familyName.c_str())) continue;
+        if (!test(name, it->familyName)) continue;
         int score = (it->bold == bold) * 2 + (it->italic == italic);
         if (score > bestScore) {
             best = &*it;
@@ -233,30 +249,33 @@ const FontTable::AddedFace* FontTable::FindAdded(const std::string& name, bool b
     return best;
 }
 
-FontChoice FontTable::Map(const LOGFONT& font) {
+const FontTable::AddedFace* FontTable::FindAdded(const std::string& name, bool bold,
+                                                 bool italic) const {
+    for (NameTest test : kNameTests)
+        if (const AddedFace* face = FindBy(test, name, bold, italic)) return face;
+    return nullptr;
+}
+
+FontChoice FontTable::Map(const LOGFONT& font, const std::string& face) {
     StartIfNeeded();
-    char raw[LF_FACESIZE + 1] = {};
-    for (int i = 0; i < LF_FACESIZE && font.lfFaceName[i]; ++i) raw[i] = font.lfFaceName[i];
-    std::string name(raw);
     bool bold = font.lfWeight >= FW_SEMIBOLD;
     bool italic = font.lfItalic != 0;
-
-    if (!name.empty()) {
-        if (const AddedFace* face = FindAdded(name, bold, italic)) {
-            FontChoice choice;
-            choice.faceName = face->familyName;
-            choice.hostPath = face->hostPath;
-            choice.bold = bold || face->bold;
-            choice.italic = italic || face->italic;
-            choice.synthesizeBold = bold && !face->bold;
-            choice.synthesizeItalic = italic && !face->italic;
-            choice.fixedPitch = face->fixedPitch;
-            return choice;
-        }
+    if (face.empty()) return ChooseStock(StockByPitchAndFamily(font, false), bold, italic);
+    int stock = StockByOwnName(face);
+    if (stock >= 0) return ChooseStock(stock, bold, italic);
+    if (const AddedFace* added = FindAdded(face, bold, italic)) {
+        FontChoice choice;
+        choice.faceName = added->familyName;
+        choice.hostPath = added->hostPath;
+        choice.bold = bold || added->bold;
+        choice.italic = italic || added->italic;
+        choice.synthesizeBold = bold && !added->bold;
+        choice.synthesizeItalic = italic && !added->italic;
+        choice.fixedPitch = added->fixedPitch;
+        return choice;
     }
-    int stock = name.empty() ? -1 : StockByName(name);
-    if (stock < 0) stock = StockByPitchAndFamily(font, !name.empty());
-    return ChooseStock(stock, bold, italic);
+    stock = StockByAlias(face);
+    return ChooseStock(stock >= 0 ? stock : StockByPitchAndFamily(font, true), bold, italic);
 }
 
 }  // namespace platform::gdi

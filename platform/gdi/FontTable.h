@@ -2,6 +2,9 @@
 // "Tms Rmn", "Courier", backed by host fonts found through fontconfig) and the
 // faces added at run time (font resources). Map() turns a LOGFONT into the face
 // to draw with and never fails: a missing face gets the closest stock face.
+// The stock faces' own names ("MS Sans Serif" and "MS Serif" too) always give
+// the stock faces, whatever is added, so the platform's own text and a
+// program's "Helv" controls never change.
 #ifndef GLYVANT_PLATFORM_GDI_FONT_TABLE_H
 #define GLYVANT_PLATFORM_GDI_FONT_TABLE_H
 
@@ -26,6 +29,9 @@ struct FontChoice {
     bool halfWidth = false;    // average width is half the cell height (System)
 };
 
+// Whether a face name asked for meets a name in the table.
+using NameTest = bool (*)(const std::string& asked, const std::string& name);
+
 class FontTable {
 public:
     static FontTable& Instance();
@@ -38,7 +44,9 @@ public:
     // when the path is not in the table.
     bool RemoveFace(const std::string& hostPath);
 
-    FontChoice Map(const LOGFONT& font);
+    // `face` is the whole face name the font was created with; the LOGFONT's
+    // own holds its first 31 characters.
+    FontChoice Map(const LOGFONT& font, const std::string& face);
     // On the table's first use after start or Reset: adds the fonts WIN.INI
     // registers. Map, AddFace and RemoveFace call it; so do the font-resource
     // calls, before anything else.
@@ -59,6 +67,7 @@ private:
     bool started_ = false;
 
     const AddedFace* FindAdded(const std::string& name, bool bold, bool italic) const;
+    const AddedFace* FindBy(NameTest test, const std::string& name, bool bold, bool italic) const;
 };
 
 }  // namespace platform::gdi

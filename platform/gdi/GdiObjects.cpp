@@ -66,6 +66,7 @@ struct ObjectTable {
                 object->font.lfCharSet = static_cast<BYTE>(def.font.charSet);
                 object->font.lfPitchAndFamily = static_cast<BYTE>(def.font.pitchAndFamily);
                 std::strncpy(object->font.lfFaceName, def.font.face, LF_FACESIZE - 1);
+                object->face = def.font.face;
             }
             slots[kStockBase + i] = std::move(object);
         }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "gdi/DeviceContexts.h"
 
@@ -26,6 +27,7 @@ struct GdiObject {
     int penStyle = PS_SOLID;
     int penWidth = 1;
     LOGFONT font{};
+    std::string face;  // the whole face name CreateFont was given; lfFaceName holds 31 characters
     std::unique_ptr<DcState> dc;
 };
 

@@ -114,27 +114,45 @@ VerticalSize SizeFor(int height, const VerticalUnits& v) {
     return {ppem, ascent, cell - ascent};
 }
 
-Glyph LoadGlyph(const RealizedFont::Impl& impl, uint8_t ch) {
-    Glyph glyph;
+// Largest black box a transformed glyph may have, in pixels on either side.
+constexpr FT_Pos kMaxGlyphPixels = 4096;
+
+// Loads one glyph as text drawing does: hinted for a monochrome raster, with
+// the synthesized styles, then through `transform` when given. The advance is
+// in 26.6 pixels. FreeType's error (its limits on hinting programs included),
+// or an oversized outline, gives false.
+bool LoadOutline(const RealizedFont::Impl& impl, uint8_t ch, const FT_Matrix* transform,
+                 FT_Vector& advance) {
     FT_Face face = impl.face;
     FT_UInt index = FT_Get_Char_Index(face, ch);
     if (index == 0 && face->charmap && face->charmap->encoding == FT_ENCODING_MS_SYMBOL)
         index = FT_Get_Char_Index(face, 0xF000 + ch);
-    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) != 0) return glyph;
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) != 0) return false;
     FT_GlyphSlot slot = face->glyph;
-    FT_Pos advance = slot->advance.x;
-    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-        if (impl.synthesizeBold) {
-            FT_Outline_EmboldenXY(&slot->outline, impl.boldStrength, 0);
-            advance += impl.boldStrength;
-        }
-        if (impl.synthesizeItalic) {
-            FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000};  // x += 0.21 y
-            FT_Outline_Transform(&slot->outline, &shear);
-        }
+    advance = slot->advance;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return true;
+    if (impl.synthesizeBold) {
+        FT_Outline_EmboldenXY(&slot->outline, impl.boldStrength, 0);
+        advance.x += impl.boldStrength;
     }
-    glyph.advance = static_cast<int>((advance + 32) >> 6);
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return glyph;
+    if (impl.synthesizeItalic) {
+        FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000};  // x += 0.21 y
+        FT_Outline_Transform(&slot->outline, &shear);
+    }
+    if (transform) {
+        FT_Outline_Transform(&slot->outline, transform);
+        FT_Vector_Transform(&advance, transform);
+    }
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const FT_Pos limit = kMaxGlyphPixels * 64;
+    return box.xMin > -limit && box.xMax < limit && box.yMin > -limit && box.yMax < limit;
+}
+
+// The loaded glyph rendered into `glyph`'s bitmap; false when FreeType cannot.
+bool RenderLoaded(FT_Face face, Glyph& glyph) {
+    FT_GlyphSlot slot = face->glyph;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return false;
     const FT_Bitmap& bitmap = slot->bitmap;
     glyph.width = static_cast<int>(bitmap.width);
     glyph.rows = static_cast<int>(bitmap.rows);
@@ -147,6 +165,19 @@ Glyph LoadGlyph(const RealizedFont::Impl& impl, uint8_t ch) {
         if (bitmap.pitch < 0) row = bitmap.buffer + static_cast<long>(glyph.rows - 1 - y) * -bitmap.pitch;
         std::memcpy(&glyph.bits[static_cast<size_t>(y) * glyph.pitch], row, glyph.pitch);
     }
+    return true;
+}
+
+int RoundPixels(FT_Pos value) { return static_cast<int>((value + 32) >> 6); }
+
+// A glyph for text drawing: one that cannot be loaded takes no room and
+// draws nothing; one that cannot be rendered keeps its advance.
+Glyph LoadGlyph(const RealizedFont::Impl& impl, uint8_t ch) {
+    Glyph glyph;
+    FT_Vector advance{0, 0};
+    if (!LoadOutline(impl, ch, nullptr, advance)) return glyph;
+    glyph.advance = RoundPixels(advance.x);
+    RenderLoaded(impl.face, glyph);
     return glyph;
 }
 
@@ -215,8 +246,8 @@ void RealizeEmpty(RealizedFont& out, int height) {
     }
 }
 
-void Realize(RealizedFont& out, const LOGFONT& font) {
-    FontChoice choice = FontTable::Instance().Map(font);
+void Realize(RealizedFont& out, const LOGFONT& font, const std::string& face) {
+    FontChoice choice = FontTable::Instance().Map(font, face);
     out.faceName = choice.faceName;
     out.underline = font.lfUnderline != 0;
     out.strikeOut = font.lfStrikeOut != 0;
@@ -261,16 +292,13 @@ void Realize(RealizedFont& out, const LOGFONT& font) {
     out.strikeOffset = std::max(1, size.ascent / 3);
 }
 
-std::string CacheKey(const LOGFONT& font) {
+std::string CacheKey(const LOGFONT& font, const std::string& face) {
     std::string key;
     for (int value : {int(font.lfHeight), int(font.lfWidth), int(font.lfWeight), int(font.lfItalic),
                       int(font.lfUnderline), int(font.lfStrikeOut), int(font.lfCharSet),
                       int(font.lfPitchAndFamily)})
         key += std::to_string(value) + ",";
-    for (int i = 0; i < LF_FACESIZE && font.lfFaceName[i]; ++i) {
-        char c = font.lfFaceName[i];
-        key += c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-    }
+    for (char c : face) key += c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
     return key;
 }
 
@@ -282,19 +310,31 @@ const Glyph& RealizedFont::GlyphFor(uint8_t ch) {
     return *slot;
 }
 
+bool RealizedFont::Transformed(uint8_t ch, const GlyphTransform& transform, Glyph& glyph,
+                               int& advanceX, int& advanceY) const {
+    if (!impl || !impl->face) return false;
+    FT_Matrix matrix{transform.xx, transform.xy, transform.yx, transform.yy};
+    FT_Vector advance{0, 0};
+    glyph = Glyph{};
+    if (!LoadOutline(*impl, ch, &matrix, advance) || !RenderLoaded(impl->face, glyph)) return false;
+    advanceX = RoundPixels(advance.x);
+    advanceY = RoundPixels(advance.y);
+    return true;
+}
+
 int RealizedFont::Extent(const char* text, int count) {
     int width = 0;
     for (int i = 0; i < count; ++i) width += Advance(static_cast<uint8_t>(text[i]));
     return width;
 }
 
-RealizedFont& RealizedFont::For(const LOGFONT& font) {
+RealizedFont& RealizedFont::For(const LOGFONT& font, const std::string& face) {
     auto& fonts = Cache().fonts;
-    std::string key = CacheKey(font);
+    std::string key = CacheKey(font, face);
     auto it = fonts.find(key);
     if (it != fonts.end()) return *it->second;
     auto realized = std::make_unique<RealizedFont>();
-    Realize(*realized, font);
+    Realize(*realized, font, face);
     return *fonts.emplace(key, std::move(realized)).first->second;
 }
 

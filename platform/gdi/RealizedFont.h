@@ -23,6 +23,11 @@ struct Glyph {
     bool Ink(int x, int y) const { return (bits[y * pitch + (x >> 3)] >> (7 - (x & 7))) & 1; }
 };
 
+// A 2x2 matrix in 16.16 fixed point: x' = xx x + xy y, y' = yx x + yy y, y up.
+struct GlyphTransform {
+    long xx = 0x10000, xy = 0, yx = 0, yy = 0x10000;
+};
+
 class RealizedFont {
 public:
     TEXTMETRIC metrics{};
@@ -36,9 +41,16 @@ public:
     int Advance(uint8_t ch) { return GlyphFor(ch).advance; }
     // Width of a run of characters.
     int Extent(const char* text, int count);
+    // One glyph rendered afresh through a matrix (GetGlyphOutline), with its
+    // advance in pixels. False when the font has no glyphs to draw, or
+    // FreeType cannot load or render this one, or it would be larger than a
+    // glyph can be.
+    bool Transformed(uint8_t ch, const GlyphTransform& transform, Glyph& glyph, int& advanceX,
+                     int& advanceY) const;
 
-    // The realized font for a font object (selected into a DC); never null.
-    static RealizedFont& For(const LOGFONT& font);
+    // The realized font for a font object (selected into a DC): its LOGFONT
+    // and the whole face name it was created with. Never null.
+    static RealizedFont& For(const LOGFONT& font, const std::string& face);
 
     struct Impl;
     std::shared_ptr<Impl> impl;

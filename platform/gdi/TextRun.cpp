@@ -37,7 +37,7 @@ void DrawLine(Surface& surface, const Box& clip, int x0, int x1, int y, uint32_t
 RealizedFont& DcFont(const DcState& dc) {
     const GdiObject* font = FindObject(dc.font, ObjectKind::Font);
     if (!font) font = FindObject(StockHandle(SYSTEM_FONT), ObjectKind::Font);
-    return RealizedFont::For(font->font);
+    return RealizedFont::For(font->font, font->face);
 }
 
 int DrawRun(DcState& dc, RealizedFont& font, const TextRun& run) {

@@ -132,12 +132,12 @@ TEST_F(FontResourceTest, BareNameIsFoundThroughTheCurrentPathAndRecordedAsGiven)
     EXPECT_EQ(FaceFor(kSerifFull), kSerifFamily);
 }
 
-TEST_F(FontResourceTest, BareNameIsLookedForInTheSystemDirectoryBeforeBesideTheResource) {
-    // C:\FONTS\SERIF.FOT names SERIF.TTF; the system directory holds another
-    // font under that name, which wins while it is there.
+TEST_F(FontResourceTest, ABareNameHoldingAnotherFontIsPassedOverInTheSystemDirectoryAndBesideTheResource) {
+    // C:\FONTS\SERIF.FOT names SERIF.TTF by bare name; one of the two places
+    // holds the bold serif under that name, the other the sans.
     ASSERT_TRUE(CreateScalableFontResource(0, "C:\\FONTS\\SERIF.FOT", "SERIF.TTF", "C:\\FONTS"));
-    testhelp::WriteHostFile(C("windows/system/serif.ttf"), testhelp::ReadHostFile(C("fonts/sans.ttf")));
-    platform::ResetMachine();
+    std::string serif = testhelp::ReadHostFile(C("fonts/serif.ttf"));
+    std::string sans = testhelp::ReadHostFile(C("fonts/sans.ttf"));
     auto width = [this]() {
         HFONT font = Use(kSerifFull, -20);
         int w = Width("Hamburgefonstiv");
@@ -145,12 +145,25 @@ TEST_F(FontResourceTest, BareNameIsLookedForInTheSystemDirectoryBeforeBesideTheR
         return w;
     };
     ASSERT_EQ(AddFontResource("C:\\FONTS\\SERIF.FOT"), 1);
-    int fromSystem = width();
+    const int serifWidth = width();
     ASSERT_TRUE(RemoveFontResource("C:\\FONTS\\SERIF.FOT"));
-    ASSERT_EQ(std::remove(C("windows/system/serif.ttf").c_str()), 0);
+    struct Places {
+        const char* what;
+        const std::string& system;
+        const std::string& beside;
+    } cases[] = {{"sans in the system directory", sans, serif}, {"sans beside the resource", serif, sans}};
+    for (const Places& c : cases) {
+        testhelp::WriteHostFile(C("windows/system/serif.ttf"), c.system);
+        testhelp::WriteHostFile(C("fonts/serif.ttf"), c.beside);
+        platform::ResetMachine();
+        ASSERT_EQ(AddFontResource("C:\\FONTS\\SERIF.FOT"), 1) << c.what;
+        EXPECT_EQ(width(), serifWidth) << c.what;
+    }
+    testhelp::WriteHostFile(C("fonts/serif.ttf"), sans);  // the sans in both places
+    testhelp::WriteHostFile(C("windows/system/serif.ttf"), sans);
     platform::ResetMachine();
-    ASSERT_EQ(AddFontResource("C:\\FONTS\\SERIF.FOT"), 1);
-    EXPECT_NE(width(), fromSystem);  // now the bold serif beside the .FOT
+    EXPECT_EQ(AddFontResource("C:\\FONTS\\SERIF.FOT"), 0);
+    EXPECT_EQ(FaceFor(kSerifFull), "Helv");
 }
 
 struct CreateFailure {

@@ -1,5 +1,6 @@
 // With no host font at all (fontconfig given an empty configuration), fonts
-// still get handles and measure, draw nothing, and the platform says once on
+// still get handles and measure, draw nothing (their glyphs are errors to
+// GetGlyphOutline), and the platform says once on
 // stderr what to install. Runs in a fresh process so fontconfig starts empty.
 #include "GdiFixture.h"
 
@@ -27,6 +28,9 @@ int DrawWithoutFonts() {
     TEXTMETRIC tm{};
     if (!GetTextMetrics(dc, &tm) || tm.tmHeight <= 0 || tm.tmAveCharWidth <= 0) return 4;
     if ((GetTextExtent(dc, "Install", 7) & 0xFFFF) == 0) return 5;
+    GLYPHMETRICS gm{};
+    const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    if (GetGlyphOutline(dc, 'I', GGO_METRICS, &gm, 0, nullptr, &identity) != GDI_ERROR) return 6;
     return 0;
 }
 

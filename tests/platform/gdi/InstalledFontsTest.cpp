@@ -1,0 +1,128 @@
+// Installed fonts: a resource adds its font only while its TrueType file
+// still holds that font, at start and later, and the start finds every
+// resource WIN.INI registers, wherever Windows would have looked.
+#include <cstdio>
+
+#include "FixtureFontMachine.h"
+
+using gditest::Alpha;
+using gditest::Beta;
+using gditest::FixtureFontTest;
+using gditest::kAlphaBoxes;
+using gditest::kBetaBoxes;
+
+namespace {
+
+class ResourceFontFileTest : public FixtureFontTest {
+protected:
+    void SetUp() override {
+        FixtureFontTest::SetUp();
+        WriteFont("fonts/alpha.ttf", Alpha());
+        WriteFont("fonts/beta.ttf", Beta());
+        ASSERT_TRUE(CreateScalableFontResource(0, "C:\\TMP\\ALPHA.FOT", "C:\\FONTS\\ALPHA.TTF", ""));
+        ASSERT_EQ(BoxesWidth("Fixture Beta"), BoxesWidth("Helv")) << "Beta is not in the table";
+    }
+};
+
+// What became of the font file after the resource was made.
+struct FileChange {
+    const char* what;
+    const char* replacement;  // the file's new contents: a host file on C:, or null for none
+};
+
+const FileChange kFileChanges[] = {
+    {"replaced by another font", "fonts/beta.ttf"},
+    {"deleted", nullptr},
+};
+
+TEST_F(ResourceFontFileTest, AResourceWhoseFontFileNoLongerHoldsItsFontAddsNothing) {
+    for (const FileChange& change : kFileChanges) {
+        std::string alpha = testhelp::ReadHostFile(C("fonts/alpha.ttf"));
+        if (change.replacement) testhelp::WriteHostFile(C("fonts/alpha.ttf"), testhelp::ReadHostFile(C(change.replacement)));
+        else std::remove(C("fonts/alpha.ttf").c_str());
+        platform::ResetMachine();
+
+        EXPECT_EQ(AddFontResource("C:\\TMP\\ALPHA.FOT"), 0) << change.what;
+        EXPECT_EQ(FaceFor("Fixture Alpha"), "Helv") << change.what;
+        EXPECT_NE(BoxesWidth("Fixture Alpha"), kBetaBoxes) << change.what;
+        EXPECT_FALSE(RemoveFontResource("C:\\TMP\\ALPHA.FOT")) << change.what;
+
+        testhelp::WriteHostFile(C("fonts/alpha.ttf"), alpha);  // back: the resource adds again
+        platform::ResetMachine();
+        EXPECT_EQ(AddFontResource("C:\\TMP\\ALPHA.FOT"), 1) << change.what;
+        EXPECT_EQ(BoxesWidth("Fixture Alpha"), kAlphaBoxes) << change.what;
+        ASSERT_TRUE(RemoveFontResource("C:\\TMP\\ALPHA.FOT"));
+    }
+}
+
+TEST_F(ResourceFontFileTest, ARegisteredResourceWhoseFontFileHoldsAnotherFontIsSkippedAtStart) {
+    testhelp::WriteHostFile(C("windows/win.ini"), "[fonts]\r\nFixture Alpha (TrueType)=C:\\TMP\\ALPHA.FOT\r\n");
+    platform::ResetMachine();
+    EXPECT_EQ(BoxesWidth("Fixture Alpha"), kAlphaBoxes);  // intact: added at start
+
+    testhelp::WriteHostFile(C("fonts/alpha.ttf"), testhelp::ReadHostFile(C("fonts/beta.ttf")));
+    platform::ResetMachine();
+    EXPECT_EQ(FaceFor("Fixture Alpha"), "Helv");
+    EXPECT_NE(BoxesWidth("Fixture Alpha"), kBetaBoxes);
+}
+
+// WIN.INI's [fonts] entries name .FOT files by bare name (the Windows
+// directory, then the system directory) or by full path.
+class RegisteredPlacesTest : public FixtureFontTest {
+protected:
+    void SetUp() override {
+        FixtureFontTest::SetUp();
+        WriteFont("fonts/alpha.ttf", Alpha());
+        WriteFont("fonts/beta.ttf", Beta());
+    }
+    // Makes the resource, registers it under `value` and restarts.
+    void Register(const char* resource, const char* font, const char* value) {
+        ASSERT_TRUE(CreateScalableFontResource(0, resource, font, "")) << resource;
+        std::string ini = testhelp::ReadHostFile(C("windows/win.ini"));
+        if (ini.empty()) ini = "[fonts]\r\n";
+        testhelp::WriteHostFile(C("windows/win.ini"), ini + "Fixture (TrueType)=" + value + "\r\n");
+    }
+};
+
+struct Place {
+    const char* what;
+    const char* resource;
+    const char* value;  // as WIN.INI holds it
+};
+
+const Place kPlaces[] = {
+    {"bare name, Windows directory", "C:\\WINDOWS\\ALPHA.FOT", "ALPHA.FOT"},
+    {"bare name, system directory", "C:\\WINDOWS\\SYSTEM\\ALPHA.FOT", "ALPHA.FOT"},
+    {"full path", "C:\\TMP\\ALPHA.FOT", "C:\\TMP\\ALPHA.FOT"},
+    {"full path with slashes", "C:\\TMP\\ALPHA.FOT", "C:/TMP/ALPHA.FOT"},
+    {"full path in lower case", "C:\\TMP\\ALPHA.FOT", "c:\\tmp\\alpha.fot"},
+};
+
+TEST_F(RegisteredPlacesTest, EachRegisteredResourceIsAddedAtStart) {
+    for (const Place& place : kPlaces) {
+        std::remove(C("windows/win.ini").c_str());
+        for (const char* fot : {"windows/alpha.fot", "windows/system/alpha.fot", "tmp/alpha.fot"})
+            std::remove(C(fot).c_str());
+        platform::ResetMachine();
+        Register(place.resource, "C:\\FONTS\\ALPHA.TTF", place.value);
+        platform::ResetMachine();
+        EXPECT_EQ(FaceFor("Fixture Alpha"), "Fixture Alpha") << place.what;
+        EXPECT_EQ(BoxesWidth("Fixture Alpha"), kAlphaBoxes) << place.what;
+    }
+}
+
+TEST_F(RegisteredPlacesTest, ABareNameInTheWindowsDirectoryComesBeforeTheSystemDirectory) {
+    Register("C:\\WINDOWS\\ALPHA.FOT", "C:\\FONTS\\ALPHA.TTF", "FIXTURE.FOT");
+    std::rename(C("windows/alpha.fot").c_str(), C("windows/fixture.fot").c_str());
+    ASSERT_TRUE(CreateScalableFontResource(0, "C:\\WINDOWS\\SYSTEM\\FIXTURE.FOT", "C:\\FONTS\\BETA.TTF", ""));
+    platform::ResetMachine();
+    EXPECT_EQ(FaceFor("Fixture Alpha"), "Fixture Alpha");
+    EXPECT_EQ(FaceFor("Fixture Beta"), "Helv");
+
+    std::remove(C("windows/fixture.fot").c_str());
+    platform::ResetMachine();
+    EXPECT_EQ(FaceFor("Fixture Alpha"), "Helv");
+    EXPECT_EQ(FaceFor("Fixture Beta"), "Fixture Beta");
+}
+
+}  // namespace
