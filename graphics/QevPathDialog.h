@@ -9,17 +9,18 @@
 
 #include <memory>
 
+#include "graphics/PathDialogIds.h"
 #include "graphics/QevDialog.h"
 
 class QevPathDialog : public QevDialog {
 public:
     // Control ids of the path dialog templates.
     enum ControlId : int {
-        IdDlgPath = 901,     // edit line with the path
-        IdDlgDrives = 902,   // drive combo box
-        IdDlgDirs = 903,     // directory list
-        IdDlgFiles = 904,    // file list (not in every template)
-        IdDlgCurrent = 905,  // text showing the current drive and directory
+        IdDlgPath = DLG_PATH_EDIT,
+        IdDlgDrives = DLG_DRIVES,
+        IdDlgDirs = DLG_DIRS,
+        IdDlgFiles = DLG_FILES,
+        IdDlgCurrent = DLG_CURRENT_DIR,
     };
     // Buffer sizes: paths take 255 characters; the edit line is interpreted
     // in a working path of 79; a pattern is an 8.3 name.

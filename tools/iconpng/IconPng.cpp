@@ -1,7 +1,8 @@
 // iconpng: writes an icon of a resource script as a PNG picture for the
 // desktop, each icon pixel drawn as a SCALE x SCALE square, transparent where
-// the icon is.   iconpng SCRIPT.rc NAME SCALE OUT.png
+// the icon is.   iconpng SCRIPT.rc NAME SCALE OUT.png [INCLUDE_DIR]
 #include "tools/iconpng/PngEncoder.h"
+#include "tools/rescomp/IncludedDefines.h"
 #include "tools/rescomp/ScriptParser.h"
 
 #include <cstdio>
@@ -36,17 +37,30 @@ std::vector<uint8_t> Pixels(const rescomp::IconImage& icon, int scale) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5 || std::atoi(argv[3]) < 1 || std::atoi(argv[3]) > 16) {
-        std::cerr << "usage: iconpng SCRIPT.rc NAME SCALE(1-16) OUT.png\n";
+    if ((argc != 5 && argc != 6) || std::atoi(argv[3]) < 1 || std::atoi(argv[3]) > 16) {
+        std::cerr << "usage: iconpng SCRIPT.rc NAME SCALE(1-16) OUT.png [INCLUDE_DIR]\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::stringstream read;
+    read << in.rdbuf();
+    if (!in) {
+        std::cerr << "iconpng: cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    std::string text = read.str();
+    std::vector<std::string> includeDirs;
+    if (argc == 6) includeDirs.push_back(argv[5]);
+    rescomp::Defines defines;
+    std::string complaint;
     rescomp::Script script;
     rescomp::ScriptError error;
-    if (!in || !rescomp::ParseScript(text.str(), argv[1], script, error)) {
-        std::cerr << (in ? error.Format() : std::string("iconpng: cannot read ") + argv[1]) << "\n";
+    if (!rescomp::TakeIncludes(text, argv[1], includeDirs, defines, complaint)) {
+        std::cerr << complaint << "\n";
+        return 1;
+    }
+    if (!rescomp::ParseScript(text, argv[1], script, error, defines)) {
+        std::cerr << error.Format() << "\n";
         return 1;
     }
     for (const rescomp::IconImage& icon : script.icons) {

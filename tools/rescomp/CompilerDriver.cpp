@@ -1,6 +1,7 @@
 #include "tools/rescomp/CompilerDriver.h"
 
 #include "tools/rescomp/CppEmitter.h"
+#include "tools/rescomp/IncludedDefines.h"
 #include "tools/rescomp/ModuleDefinitionParser.h"
 #include "tools/rescomp/ScriptParser.h"
 
@@ -14,13 +15,14 @@ namespace rescomp {
 
 namespace {
 
-const char kUsage[] = "usage: rescomp INPUT.rc [INPUT.def] -o OUT.cpp [--symbol NAME]\n";
+const char kUsage[] = "usage: rescomp INPUT.rc [INPUT.def] -o OUT.cpp [--symbol NAME] [-I DIR]...\n";
 
 struct Options {
     std::string script;
     std::string definition;
     std::string output;
     std::string symbol = "ProgramResources";
+    std::vector<std::string> includeDirs;  // where the script's #include files are looked for
 };
 
 bool EndsWithDef(const std::string& path) {
@@ -43,9 +45,12 @@ bool IsIdentifier(const std::string& text) {
 std::string ParseArguments(const std::vector<std::string>& args, Options& options) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "-o" || arg == "--symbol") {
+        if (arg == "-o" || arg == "--symbol" || arg == "-I") {
             if (i + 1 == args.size()) return arg + " needs a value";
-            (arg == "-o" ? options.output : options.symbol) = args[++i];
+            if (arg == "-I")
+                options.includeDirs.push_back(args[++i]);
+            else
+                (arg == "-o" ? options.output : options.symbol) = args[++i];
         } else if (!arg.empty() && arg[0] == '-') {
             return "unknown option " + arg;
         } else {
@@ -113,10 +118,16 @@ int RunCompiler(const std::vector<std::string>& args, std::ostream& err) {
     if (!ReadFile(options.script, scriptText, err)) return 1;
     if (!options.definition.empty() && !ReadFile(options.definition, definitionText, err)) return 1;
 
+    Defines defines;
+    std::string includeComplaint;
+    if (!TakeIncludes(scriptText, options.script, options.includeDirs, defines, includeComplaint)) {
+        err << includeComplaint << "\n";
+        return 1;
+    }
     Script script;
     ModuleDefinition definition;
     ScriptError error;
-    bool ok = ParseScript(scriptText, options.script, script, error) &&
+    bool ok = ParseScript(scriptText, options.script, script, error, defines) &&
               (options.definition.empty() ||
                ParseModuleDefinition(definitionText, options.definition, definition, error));
     if (!ok) {

@@ -1,6 +1,8 @@
 // The rescomp command: reads a resource script and an optional module
 // definition and writes the generated C++ file, or reports the first fault.
-//   rescomp INPUT.rc [INPUT.def] -o OUT.cpp [--symbol NAME]
+//   rescomp INPUT.rc [INPUT.def] -o OUT.cpp [--symbol NAME] [-I DIR]...
+// The script's #include "file" lines name program headers whose number
+// defines it may use (looked for beside the script, then in each -I DIR).
 #ifndef GLYVANT_TOOLS_RESCOMP_COMPILER_DRIVER_H
 #define GLYVANT_TOOLS_RESCOMP_COMPILER_DRIVER_H
 

@@ -101,8 +101,8 @@ bool IsOneOf(const Token& token, const char* const (&words)[N]) {
 
 class Parser {
 public:
-    Parser(std::string_view text, const std::string& file)
-        : lex_(text, file, ScriptLexer::Dialect::Script) {}
+    Parser(std::string_view text, const std::string& file, const Defines& defines)
+        : lex_(text, file, ScriptLexer::Dialect::Script), defines_(defines) {}
 
     void ParseAll(Script& script) {
         while (lex_.Peek().kind != TokenKind::EndOfFile) ParseResource(script);
@@ -383,8 +383,9 @@ private:
             value = token.value;
         } else if (token.kind == TokenKind::Word) {
             auto found = LookupSymbol(token.text);
-            if (!found) Fail(token, "unknown symbol \"" + token.text + "\"");
-            value = *found;
+            auto defined = defines_.find(token.text);
+            if (!found && defined == defines_.end()) Fail(token, "unknown symbol \"" + token.text + "\"");
+            value = found ? *found : defined->second;
         } else {
             Fail(token, std::string("expected a ") + what);
         }
@@ -432,14 +433,16 @@ private:
     [[noreturn]] void Fail(const Token& token, const std::string& message) { lex_.Fail(token.line, message); }
 
     ScriptLexer lex_;
+    const Defines& defines_;
 };
 
 }  // namespace
 
-bool ParseScript(std::string_view text, const std::string& file, Script& script, ScriptError& error) {
+bool ParseScript(std::string_view text, const std::string& file, Script& script, ScriptError& error,
+                 const Defines& defines) {
     try {
         Script parsed;
-        Parser(text, file).ParseAll(parsed);
+        Parser(text, file, defines).ParseAll(parsed);
         script = std::move(parsed);
         return true;
     } catch (const ScriptFailure& failure) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DialogFixture.h"
+#include "graphics/PathDialogIds.h"
 #include "tests/helpers/GlyvantResources.h"
 
 
@@ -13,7 +14,13 @@ namespace {
 
 namespace drv = platform::offscreen;
 
-enum : int { kPath = 901, kDrives = 902, kFolders = 903, kCurrent = 905, kDrivesLabel = 1091 };
+enum : int {
+    kPath = DLG_PATH_EDIT,
+    kDrives = DLG_DRIVES,
+    kFolders = DLG_DIRS,
+    kCurrent = DLG_CURRENT_DIR,
+    kDrivesLabel = 1091,
+};
 
 std::string ClassOf(HWND hwnd) {
     char name[32] = "";

@@ -87,6 +87,37 @@ TEST_F(CompilerDriver, FaultyInputKeepsThePreviousOutput) {
     }
 }
 
+// Ids come from the program's headers: the script beside them, or through -I.
+TEST_F(CompilerDriver, IncludedHeadersNameTheIds) {
+    fs::create_directories(dir_ / "inc/app");
+    Write("inc/app/Ids.h",
+          "// C++ beside the defines is skipped\n#ifndef IDS_H\n#define IDS_H\n#define ID_QUIT 116\n"
+          "#define ID_HEX 0x72u  // a comment\n#define ID_EXPR (ID_QUIT + 1)\nenum { X = 3 };\n#endif\n");
+    Write("ids.rc", "#include \"app/Ids.h\"\nK ACCELERATORS\nBEGIN\n  \"q\", ID_QUIT, ASCII, ALT\n"
+                    "  \"r\", ID_HEX, ASCII, ALT\nEND\n");
+    ASSERT_EQ(Run({Path("ids.rc"), "-o", Path("out.cpp"), "-I", Path("inc")}), 0) << err_.str();
+    std::string out = Read("out.cpp");
+    EXPECT_NE(out.find("{16, 113, 116}"), std::string::npos) << out;
+    EXPECT_NE(out.find("{16, 114, 114}"), std::string::npos) << out;
+
+    Write("expr.rc", "#include \"app/Ids.h\"\nK ACCELERATORS\nBEGIN\n  \"q\", ID_EXPR, ASCII\nEND\n");
+    Write("missing.rc", "K ACCELERATORS\nBEGIN\nEND\n#include \"nowhere.h\"\n");
+    Write("unquoted.rc", "#include <app/Ids.h>\n");
+    struct Case {
+        const char* script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"expr.rc", Path("expr.rc") + ":4: error: unknown symbol \"ID_EXPR\"\n"},  // only plain numbers
+        {"missing.rc", Path("missing.rc") + ":4: cannot find \"nowhere.h\"\n"},
+        {"unquoted.rc", Path("unquoted.rc") + ":1: #include needs a file name in quotes\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run({Path(c.script), "-o", Path("out2.cpp"), "-I", Path("inc")}), 1) << c.script;
+        EXPECT_EQ(err_.str(), c.message);
+    }
+}
+
 TEST_F(CompilerDriver, UnwritableOutputFails) {
     EXPECT_EQ(Run({Path("app.rc"), "-o", Path("no/such/dir/out.cpp")}), 1);
     EXPECT_NE(err_.str().find("rescomp: cannot write " + Path("no/such/dir/out.cpp.tmp")), std::string::npos)
@@ -102,6 +133,7 @@ TEST_F(CompilerDriver, BadCommandLines) {
         {{}, "no resource script given"},
         {{Path("app.rc")}, "no output file given (-o)"},
         {{Path("app.rc"), "-o"}, "-o needs a value"},
+        {{Path("app.rc"), "-o", "x", "-I"}, "-I needs a value"},
         {{Path("app.rc"), Path("app.rc"), "-o", "x"}, "more than one script"},
         {{Path("app.rc"), "a.def", "B.DEF", "-o", "x"}, "more than one module definition"},
         {{Path("app.rc"), "-o", "x", "--verbose"}, "unknown option --verbose"},
