@@ -20,10 +20,13 @@ std::string MissingFromLog(const std::string& logPath);
 
 }  // namespace testhelp
 
-#define GLYVANT_MISSING(what)                                   \
-    if (testhelp::MissingToolsFail())                           \
-        GTEST_FAIL() << "missing under CI: " << (what);         \
-    else                                                        \
-        GTEST_SKIP() << "missing: " << (what)
+#define GLYVANT_MISSING(what)                                       \
+    do {                                                            \
+        if (testhelp::MissingToolsFail()) {                         \
+            GTEST_FAIL() << "missing under CI: " << (what);         \
+        } else {                                                    \
+            GTEST_SKIP() << "missing: " << (what);                  \
+        }                                                           \
+    } while (0)
 
 #endif
