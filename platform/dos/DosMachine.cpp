@@ -1,5 +1,6 @@
 #include "dos/DosState.h"
 
+#include "dos/CanonicalPath.h"
 #include "dos/DosName.h"
 
 #include <algorithm>
@@ -109,11 +110,10 @@ bool WithinLimits(char letter, const std::vector<std::string>& names, bool isFol
 void MakeWorkingDirectoryCurrent(DosState& state) {
     char* cwd = getcwd(nullptr, 0);
     if (!cwd) return;
-    char* real = realpath(cwd, nullptr);
+    std::string host;
+    bool found = CanonicalPath(cwd, host);
     std::free(cwd);
-    if (!real) return;
-    std::string host = real;
-    std::free(real);
+    if (!found) return;
     char letter = 0;
     std::vector<std::string> names;
     if (!HostToDos(host, true, true, letter, names)) return;  // stays at C:\ .

@@ -1,6 +1,7 @@
 // Host path translation and drive roots for tests and tools.
 #include <platform_ext.h>
 
+#include "dos/CanonicalPath.h"
 #include "dos/DosMachine.h"
 #include "dos/DosState.h"
 
@@ -13,13 +14,7 @@
 namespace platform {
 namespace {
 
-bool RealPath(const std::string& path, std::string& real) {
-    char* resolved = realpath(path.c_str(), nullptr);
-    if (!resolved) return false;
-    real = resolved;
-    std::free(resolved);
-    return true;
-}
+bool RealPath(const std::string& path, std::string& real) { return dos::CanonicalPath(path, real); }
 
 // Canonical forms of the folders tools name. A folder named by its canonical
 // path lies on listed, watched folders all the way down, so its entry stays
@@ -42,13 +37,23 @@ const std::string* CanonicalFolderOf(const std::string& folder) {
     if (it != known.end() && it->second.generation == generation && it->second.real == folder)
         return &it->second.real;
     struct stat info;
-    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
-    if (it != known.end() && it->second.device == info.st_dev && it->second.inode == info.st_ino) {
-        it->second.generation = generation;
-        return &it->second.real;
+    if (it != known.end()) {
+        if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
+        if (it->second.inode != 0 && it->second.device == info.st_dev && it->second.inode == info.st_ino) {
+            it->second.generation = generation;
+            return &it->second.real;
+        }
     }
     std::string real;
-    if (!RealPath(folder, real)) return nullptr;
+    if (it == known.end()) {
+        // Its identity is taken only when first needed: a tool that lists
+        // its folders once never needs it.
+        if (!dos::CanonicalFolderPath(folder, real)) return nullptr;
+        info.st_dev = 0;
+        info.st_ino = 0;
+    } else if (!dos::CanonicalPath(folder, real, &info) || !S_ISDIR(info.st_mode)) {
+        return nullptr;
+    }
     CanonicalFolder& entry = known[folder];
     entry = CanonicalFolder{std::move(real), info.st_dev, info.st_ino, generation};
     return &entry.real;
