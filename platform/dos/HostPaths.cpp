@@ -5,6 +5,7 @@
 #include "dos/DosMachine.h"
 #include "dos/DosState.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <unordered_map>
@@ -79,14 +80,33 @@ bool CanonicalHost(const std::string& hostPath, std::string& host) {
 
 }  // namespace
 
+// An absolute path without "." or ".." components, doubled or trailing
+// slashes: canonical unless a link lies on the way.
+bool LexicallyCanonical(const std::string& path) {
+    if (path.size() < 2 || path[0] != '/' || path.back() == '/') return false;
+    for (size_t start = 1; start <= path.size();) {
+        size_t end = std::min(path.find('/', start), path.size());
+        std::string_view part(path.data() + start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool HostToDosPath(const std::string& hostPath, std::string& dosPath, bool mapDeep) {
     dos::State().cache.Sync();
-    std::string host;
     bool isFolder = false;  // the listing tells
-    if (!CanonicalHost(hostPath, host)) return false;
     char letter = 0;
     std::vector<std::string> names;
-    if (!dos::HostToDos(host, isFolder, mapDeep, letter, names, /*synced=*/true)) return false;
+    // The walk through the listings shows whether a link lies on the way, so
+    // a path that is canonical needs no look at the host to prove it.
+    bool linkOnWay = true;
+    if (!LexicallyCanonical(hostPath) ||
+        !dos::HostToDos(hostPath, isFolder, mapDeep, letter, names, /*synced=*/true, &linkOnWay)) {
+        std::string host;
+        if (!CanonicalHost(hostPath, host)) return false;
+        if (!dos::HostToDos(host, isFolder, mapDeep, letter, names, /*synced=*/true)) return false;
+    }
     dosPath = dos::DosPathOf(letter, names, names.size());
     return true;
 }
