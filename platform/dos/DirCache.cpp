@@ -1,14 +1,18 @@
 #include "dos/DirCache.h"
 
+#include "dos/AliasStore.h"
 #include "dos/DosName.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <numeric>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,18 +46,22 @@ EntryKind KindOfMode(mode_t mode) {
     return EntryKind::Other;
 }
 
-EntryKind KindOf(const std::string& dir, const dirent* item, const std::string& driveRoot, bool& link) {
-    link = item->d_type == DT_LNK;
-    if (item->d_type == DT_REG) return EntryKind::File;
-    if (item->d_type == DT_DIR) return EntryKind::Directory;
-    std::string path = JoinHost(dir, item->d_name);
+EntryKind KindOf(const std::string& dir, const std::string& name, unsigned char type, const std::string& driveRoot,
+                 bool& link) {
+    link = type == DT_LNK;
+    if (type == DT_REG) return EntryKind::File;
+    if (type == DT_DIR) return EntryKind::Directory;
+    std::string path = JoinHost(dir, name);
     struct stat info;
-    if (item->d_type == DT_UNKNOWN) {
+    if (type == DT_UNKNOWN) {
         if (lstat(path.c_str(), &info) != 0) return EntryKind::Other;
         link = S_ISLNK(info.st_mode);
         if (!link) return KindOfMode(info.st_mode);
     }
     if (!link) return EntryKind::Other;
+    // Every target lies on the host root's drive: only whether it exists is
+    // left to ask, and a dangling link leads nowhere, as out of any drive.
+    if (driveRoot == "/") return stat(path.c_str(), &info) == 0 ? KindOfMode(info.st_mode) : EntryKind::Outside;
     if (!InsideDrive(path, driveRoot)) return EntryKind::Outside;
     return stat(path.c_str(), &info) == 0 ? KindOfMode(info.st_mode) : EntryKind::Other;
 }
@@ -73,27 +81,59 @@ void SortBy(std::vector<DirEntry>& entries, std::string DirEntry::*name) {
     entries.swap(sorted);
 }
 
-// Gives entry i its 8.3 name and indexes it, unless another entry has it.
-bool Claim(Listing& listing, size_t i, std::string& name) {
-    if (listing.byDos.count(name)) return false;
+// Gives entry i its 8.3 name and indexes it, unless another entry has it or
+// it is kept for a stored entry the listing lacks.
+bool Claim(Listing& listing, size_t i, std::string& name, const std::unordered_set<std::string>& reserved) {
+    if (listing.byDos.count(name) || (!reserved.empty() && reserved.count(name))) return false;
     DirEntry& entry = listing.entries[i];
     entry.dos = std::move(name);
     listing.byDos.emplace(entry.dos, i);  // a view of the entry's own name
     return true;
 }
 
-// Own names first, in the sorted order of the host names (so of two names
-// differing only in case the byte-wise first, the upper-case one, keeps it),
-// then aliases with the lowest free N, again in that order. The 8.3 index is
-// built on the way: it is also the set of names already taken.
-void AssignNames(Listing& listing) {
-    std::vector<DirEntry>& entries = listing.entries;
-    SortBy(entries, &DirEntry::host);
-    listing.byDos.reserve(entries.size());
-    std::vector<size_t> needAlias;
+// A stored alias is used only as the DOS view would write it.
+bool UsableAlias(std::string_view alias) {
     std::string upper;
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (!ToDosName(entries[i].host, upper) || !Claim(listing, i, upper)) needAlias.push_back(i);
+    return ToDosName(alias, upper) && upper == alias;
+}
+
+bool IsOwnName(const DirEntry& entry) {
+    std::string upper;
+    return ToDosName(entry.host, upper) && upper == entry.dos;
+}
+
+// Names every entry of a listing sorted by host name. Stored aliases come
+// first: an alias never moves while its entry exists, and one stored for a
+// name the listing lacks stays taken. Then own names, in the sorted order of
+// the host names (so of two names differing only in case the byte-wise
+// first, the upper-case one, keeps it), then new aliases with the lowest free
+// N, again in that order. The 8.3 index is built on the way: it is also the
+// set of names already taken. True when what is stored must change: a new
+// alias was given, a stored one was unusable, or a stored name is not listed.
+bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_set<std::string>& reserved) {
+    std::vector<DirEntry>& entries = listing.entries;
+    listing.byDos.clear();
+    listing.byDos.reserve(entries.size());
+    reserved.clear();
+    for (DirEntry& entry : entries) entry.dos.clear();
+    bool changed = false;
+    std::string name;
+    for (const auto& [host, alias] : stored.aliases) {
+        auto it = listing.byHost.find(host);
+        name.assign(alias);
+        if (it == listing.byHost.end()) {
+            changed = true;
+            if (UsableAlias(alias) && !listing.byDos.count(name)) reserved.insert(name);
+        } else if (!entries[it->second].dos.empty() || !UsableAlias(alias) || !Claim(listing, it->second, name, reserved)) {
+            changed = true;  // a second alias for one entry, or one alias twice
+        }
+    }
+    std::vector<size_t> needAlias;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].dos.empty()) continue;
+        if (!ToDosName(entries[i].host, name) || !Claim(listing, i, name, reserved)) needAlias.push_back(i);
+    }
+    changed = changed || !needAlias.empty();
     // Numbers below a stem's counter are all taken already (names are only
     // ever added), so each search starts there: a folder of a thousand names
     // that share a stem costs one probe a name, not a thousand.
@@ -105,26 +145,92 @@ void AssignNames(Listing& listing) {
         int& n = nextNumber.try_emplace(key, 1).first->second;
         for (;; ++n) {
             std::string alias = AliasName(stem, ext, n);
-            if (Claim(listing, i, alias)) break;
+            if (Claim(listing, i, alias, reserved)) break;
+        }
+    }
+    return changed;
+}
+
+// Whether a host entry is gone, as far as the host can tell: only then is
+// its stored alias given up.
+bool Gone(const std::string& hostDir, std::string_view name) {
+    struct stat info;
+    return lstat(JoinHost(hostDir, std::string(name)).c_str(), &info) != 0 && errno == ENOENT;
+}
+
+// Names the listing's entries from the stored aliases, and stores what
+// changed. The store is read again under its lock before anything is
+// written, so of two processes naming the same new entries the second takes
+// the first one's names; the lock is taken only when something changed.
+void NameEntries(Listing& listing, const std::string& hostDir, const std::string& storeFolder) {
+    StoredAliases stored;
+    std::unordered_set<std::string> reserved;
+    LoadAliases(storeFolder, hostDir, stored);
+    if (!AssignNames(listing, stored, reserved)) return;
+    AliasStoreLock lock(storeFolder);
+    if (!lock.Held()) return;  // named for this process alone
+    LoadAliases(storeFolder, hostDir, stored);
+    std::vector<std::pair<std::string, std::string>> before(stored.aliases.begin(), stored.aliases.end());
+    // Names the listing lacks: gone, or made after the folder was read.
+    std::vector<std::pair<std::string, std::string>> absent;
+    auto& aliases = stored.aliases;
+    aliases.erase(std::remove_if(aliases.begin(), aliases.end(),
+                                 [&](const auto& pair) {
+                                     if (listing.FindHost(pair.first)) return false;
+                                     if (Gone(hostDir, pair.first)) return true;
+                                     absent.emplace_back(pair.first, pair.second);
+                                     return false;
+                                 }),
+                  aliases.end());
+    AssignNames(listing, stored, reserved);
+    std::vector<std::pair<std::string, std::string>> wanted;
+    for (const DirEntry& entry : listing.entries)
+        if (!IsOwnName(entry)) wanted.emplace_back(entry.host, entry.dos);
+    for (auto& pair : absent)
+        if (reserved.erase(pair.second)) wanted.push_back(std::move(pair));
+    std::sort(before.begin(), before.end());
+    std::sort(wanted.begin(), wanted.end());
+    if (wanted != before) SaveAliases(storeFolder, hostDir, wanted);
+}
+
+// The entries of the open folder fd, read straight from the kernel in large
+// batches: no stream around it, and the folder's identity comes from the
+// same descriptor, so listing a folder costs its open, one fstat, the reads
+// and the close.
+bool ReadEntries(int fd, const std::string& hostDir, const std::string& driveRoot, std::vector<DirEntry>& entries) {
+    alignas(8) static char buffer[32768];
+    for (;;) {
+        ssize_t length = getdents64(fd, buffer, sizeof buffer);
+        if (length < 0 && errno == EINTR) continue;
+        if (length < 0) return false;
+        if (length == 0) return true;
+        for (ssize_t offset = 0; offset < length;) {
+            const auto* item = reinterpret_cast<const dirent64*>(buffer + offset);
+            offset += item->d_reclen;
+            std::string_view name = item->d_name;
+            if (name == "." || name == "..") continue;
+            DirEntry entry{std::string(), std::string(name), EntryKind::Other, false};
+            entry.kind = KindOf(hostDir, entry.host, item->d_type, driveRoot, entry.link);
+            entries.push_back(std::move(entry));
         }
     }
 }
 
-ListStatus ReadListing(const std::string& hostDir, const std::string& driveRoot, Listing& listing) {
-    DIR* dir = opendir(hostDir.c_str());
-    if (!dir) return ListStatus::Unreadable;
-    while (const dirent* item = readdir(dir)) {
-        std::string_view name = item->d_name;
-        if (name == "." || name == "..") continue;
-        DirEntry entry{std::string(), std::string(name), EntryKind::Other, false};
-        entry.kind = KindOf(hostDir, item, driveRoot, entry.link);
-        listing.entries.push_back(std::move(entry));
-    }
-    closedir(dir);
-    AssignNames(listing);
+ListStatus ReadListing(int fd, const std::string& hostDir, const std::string& driveRoot,
+                       const std::string& storeFolder, Listing& listing) {
+    if (!ReadEntries(fd, hostDir, driveRoot, listing.entries)) return ListStatus::Unreadable;
+    SortBy(listing.entries, &DirEntry::host);
     listing.byHost.reserve(listing.entries.size());
     for (size_t i = 0; i < listing.entries.size(); ++i) listing.byHost.emplace(listing.entries[i].host, i);
+    NameEntries(listing, hostDir, storeFolder);
     return ListStatus::Ok;
+}
+
+// Why a folder cannot be opened for listing.
+ListStatus WhyNotOpened(const std::string& hostDir) {
+    struct stat info;
+    if (stat(hostDir.c_str(), &info) != 0) return ListStatus::Missing;
+    return S_ISDIR(info.st_mode) ? ListStatus::Unreadable : ListStatus::NotFolder;
 }
 
 }  // namespace
@@ -189,6 +295,7 @@ void DirCache::Clear() {
     if (notify_ >= 0) close(notify_);
     notify_ = -2;
     keep_ = false;
+    storeFolder_.clear();
 }
 
 const Listing* DirCache::Get(const std::string& hostDir, const std::string& driveRoot, ListStatus& status) {
@@ -197,20 +304,22 @@ const Listing* DirCache::Get(const std::string& hostDir, const std::string& driv
         status = ListStatus::Ok;
         return found->second.get();
     }
-    struct stat info;
-    if (stat(hostDir.c_str(), &info) != 0) {
-        status = ListStatus::Missing;
-        return nullptr;
-    }
-    if (!S_ISDIR(info.st_mode)) {
-        status = ListStatus::NotFolder;
-        return nullptr;
-    }
     auto& slot = listings_[hostDir];
-    if (slot && slot->trusted && slot->device == info.st_dev && slot->inode == info.st_ino &&
-        SameTime(slot->modified, info.st_mtim)) {
+    struct stat info;
+    // An unwatched listing is checked against the folder's identity first.
+    if (slot && stat(hostDir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && slot->trusted &&
+        slot->device == info.st_dev && slot->inode == info.st_ino && SameTime(slot->modified, info.st_mtim)) {
         status = ListStatus::Ok;
         return slot.get();
+    }
+    // O_DIRECTORY: anything else (a FIFO above all) fails without being opened.
+    int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || fstat(fd, &info) != 0) {
+        status = fd < 0 ? WhyNotOpened(hostDir) : ListStatus::Unreadable;
+        if (fd >= 0) close(fd);
+        if (slot) ++generation_;
+        listings_.erase(hostDir);
+        return nullptr;
     }
     auto fresh = std::make_unique<Listing>();
     fresh->watched = keep_ || Watch(hostDir);  // before reading: no change slips between
@@ -218,7 +327,9 @@ const Listing* DirCache::Get(const std::string& hostDir, const std::string& driv
     fresh->inode = info.st_ino;
     fresh->modified = info.st_mtim;
     fresh->trusted = ReadLateEnough(info.st_mtim);
-    status = ReadListing(hostDir, driveRoot, *fresh);
+    if (storeFolder_.empty()) storeFolder_ = AliasStoreFolder();
+    status = ReadListing(fd, hostDir, driveRoot, storeFolder_, *fresh);
+    close(fd);
     if (slot) ++generation_;  // the listing it replaces may still be pointed at
     if (status != ListStatus::Ok) {
         listings_.erase(hostDir);

@@ -89,6 +89,7 @@ private:
     int notify_ = -2;  // inotify descriptor; -2 not yet opened, -1 unavailable
     std::unordered_map<int, std::vector<std::string>> watches_;  // watch -> folders
     std::unordered_map<std::string, std::unique_ptr<Listing>> listings_;
+    std::string storeFolder_;  // of the stored aliases; found on first listing
 
     bool Watch(const std::string& hostDir);
     void Forget(const std::string& hostDir, bool withSubfolders);

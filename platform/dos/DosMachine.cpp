@@ -1,5 +1,6 @@
 #include "dos/DosState.h"
 
+#include "dos/CanonicalPath.h"
 #include "dos/DosName.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ bool InFolder(const std::string& folder, const std::string& host) {
 // folder on the way; dir grows in place from root to the last folder. A path
 // in the folder of the last one starts from that folder.
 bool NamesBelow(DosState& state, char letter, const std::string& root, const std::string& host,
-                std::vector<std::string>& names, bool& lastIsFolder) {
+                std::vector<std::string>& names, bool& lastIsFolder, bool& linkOnWay) {
     size_t pos = root == "/" ? 0 : root.size();
     std::string dir = root;
     FolderMemo& memo = state.lastHostFolder;
@@ -76,6 +77,7 @@ bool NamesBelow(DosState& state, char letter, const std::string& root, const std
             memo.Keep(state.cache, letter, root, dir, names, names.size());
         const DirEntry* entry = listing->FindHost(part);
         if (entry && (entry->kind == EntryKind::Directory || (last && entry->kind != EntryKind::Outside))) {
+            linkOnWay = linkOnWay || (entry->link && !last);
             names.push_back(entry->dos);
             lastIsFolder = entry->kind == EntryKind::Directory;
             unseenChangesImpossible = unseenChangesImpossible && !entry->link;
@@ -109,11 +111,10 @@ bool WithinLimits(char letter, const std::vector<std::string>& names, bool isFol
 void MakeWorkingDirectoryCurrent(DosState& state) {
     char* cwd = getcwd(nullptr, 0);
     if (!cwd) return;
-    char* real = realpath(cwd, nullptr);
+    std::string host;
+    bool found = CanonicalPath(cwd, host);
     std::free(cwd);
-    if (!real) return;
-    std::string host = real;
-    std::free(real);
+    if (!found) return;
     char letter = 0;
     std::vector<std::string> names;
     if (!HostToDos(host, true, true, letter, names)) return;  // stays at C:\ .
@@ -166,7 +167,7 @@ std::string DosPathOf(char letter, const std::vector<std::string>& names, size_t
 }
 
 bool HostToDos(const std::string& host, bool isFolder, bool mapDeep, char& letter,
-               std::vector<std::string>& names, bool synced) {
+               std::vector<std::string>& names, bool synced, bool* linkOnWay) {
     DosState& state = State();
     if (!synced) state.cache.Sync();
     letter = DeepestDrive(state.drives, host);
@@ -174,8 +175,11 @@ bool HostToDos(const std::string& host, bool isFolder, bool mapDeep, char& lette
     const std::string& root = state.drives.Root(letter);
     names.clear();
     names.reserve(8);
-    bool lastIsFolder = false;
-    if (!NamesBelow(state, letter, root, host, names, lastIsFolder)) return false;
+    bool lastIsFolder = false, link = false;
+    bool found = NamesBelow(state, letter, root, host, names, lastIsFolder, link);
+    if (linkOnWay) *linkOnWay = link;
+    // A path through a link is not canonical: the caller asked to know first.
+    if (!found || (linkOnWay && link)) return false;
     isFolder = isFolder || lastIsFolder;
     if (WithinLimits(letter, names, isFolder)) return true;
     if (!mapDeep) return false;

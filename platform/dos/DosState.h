@@ -40,8 +40,10 @@ void ResetDosState();
 // The last component may be missing when it is a valid 8.3 name. isFolder
 // need not be known: a host entry that is a folder counts as one.
 // synced: the caller has just taken in the host's changes (DirCache::Sync).
+// With linkOnWay, a host path whose folders are not all real folders (a
+// link lies on the way) is not translated, and *linkOnWay tells so.
 bool HostToDos(const std::string& host, bool isFolder, bool mapDeep, char& letter,
-               std::vector<std::string>& names, bool synced = false);
+               std::vector<std::string>& names, bool synced = false, bool* linkOnWay = nullptr);
 
 // "C:\A\B" from a letter and names; "\A\B" when letter is 0.
 std::string DosPathOf(char letter, const std::vector<std::string>& names, size_t count);

@@ -1,8 +1,12 @@
 #include "dos/DriveMap.h"
 
+#include "dos/CanonicalPath.h"
+#include "kernel/GuardedRead.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
+#include <string_view>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -13,8 +17,11 @@ extern char** environ;
 namespace platform::dos {
 namespace {
 
-const char* const kSystemFolders[] = {"windows", "windows/system", "temp"};
+// The deepest folders: each is made with the folders above it.
+const char* const kSystemFolders[] = {"windows/system", "temp"};
 const char kEnvPrefix[] = "GLYVANT_DRIVE_";
+// A settings file of a few lines; anything larger is not read at all.
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
 
 std::string Trim(const std::string& text) {
     size_t first = text.find_first_not_of(" \t\r");
@@ -41,22 +48,24 @@ void MakeFolder(const std::string& path) {
 }
 
 bool Canonical(std::string& path) {
-    char* real = realpath(path.c_str(), nullptr);
-    if (!real) return false;
-    path = real;
-    std::free(real);
+    if (path == "/") return true;
+    std::string real;
+    if (!CanonicalPath(path, real)) return false;
+    path = std::move(real);
     return true;
 }
 
 }  // namespace
 
-std::string GlyvantDataDir() {
+std::string DataHome() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // The XDG rules ignore a relative or empty setting.
     std::string base = (xdg && xdg[0] == '/') ? std::string(xdg) : HomeDir() + "/.local/share";
     while (base.size() > 1 && base.back() == '/') base.pop_back();
-    return base + "/glyvant";
+    return base;
 }
+
+std::string GlyvantDataDir() { return DataHome() + "/glyvant"; }
 
 // Drive letters are ASCII: plain arithmetic, no locale lookup, as this runs
 // for every drive on every translated path.
@@ -78,9 +87,17 @@ void DriveMap::Build() {
     for (const char* folder : kSystemFolders)
         if (std::string path = system + "/" + folder; !IsFolder(path)) MakeFolder(path);
     Map('Z', "/");
+    Map('H', HomeDir());
+    std::string fonts = DataHome() + "/fonts";
+    Map('F', fonts);
     ReadSettingsFile(data + "/drives.ini");
     ReadEnvironment();
     Map('C', system);  // the system drive holds WIN.INI: it cannot be moved
+    // The user's font folder is made only where F: still names it.
+    if (const Drive& f = At('F'); f.mapped && !f.canonical && f.root == fonts) {
+        MakeFolder(fonts);
+        Map('F', fonts);  // now canonical
+    }
     current = 'C';
 }
 
@@ -98,13 +115,16 @@ void DriveMap::Map(char letter, const std::string& folder) {
 }
 
 // Lines "D=/host/folder" in section [drives]; comments start with ';'.
-// Lines that do not have this form are skipped.
+// Lines that do not have this form are skipped. A file that is not a regular
+// one, or too large, adds nothing.
 void DriveMap::ReadSettingsFile(const std::string& path) {
-    std::ifstream in(path);
-    std::string line;
+    std::string bytes;
+    if (ReadGuarded(path, kMaxSettingsBytes, bytes) != GuardedRead::Ok) return;
     bool inDrives = false;
-    while (std::getline(in, line)) {
-        line = Trim(line);
+    for (size_t start = 0; start < bytes.size();) {
+        size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::string line = Trim(bytes.substr(start, end - start));
+        start = end + 1;
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
             std::string section = line.substr(1, line.find(']') - 1);

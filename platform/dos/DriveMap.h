@@ -1,7 +1,8 @@
 // The drive map: letters to host folders, each drive with its own current
 // directory, and the current drive. Built from the defaults (C: the system
-// drive, Z: the host root), the settings file drives.ini beside the system
-// drive and GLYVANT_DRIVE_<letter> variables, the environment winning.
+// drive, F: the user's font folder, H: the home folder, Z: the host root),
+// the settings file drives.ini beside the system drive and
+// GLYVANT_DRIVE_<letter> variables, the environment winning.
 #ifndef GLYVANT_PLATFORM_DRIVE_MAP_H
 #define GLYVANT_PLATFORM_DRIVE_MAP_H
 
@@ -21,7 +22,8 @@ struct Drive {
 class DriveMap {
 public:
     // Reads the host environment; creates the system drive and its folders
-    // (windows, windows/system, temp) when missing.
+    // (windows, windows/system, temp) when missing, and the user's font
+    // folder when F: is left to name it.
     void Build();
 
     // letter 'A' to 'Z' (either case); null for anything else.
@@ -48,7 +50,8 @@ private:
     void ReadEnvironment();
 };
 
-// $XDG_DATA_HOME/glyvant (XDG_DATA_HOME defaulting to ~/.local/share).
+// $XDG_DATA_HOME (defaulting to ~/.local/share), and Glyvant's folder in it.
+std::string DataHome();
 std::string GlyvantDataDir();
 
 }  // namespace platform::dos

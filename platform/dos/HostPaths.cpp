@@ -1,9 +1,11 @@
 // Host path translation and drive roots for tests and tools.
 #include <platform_ext.h>
 
+#include "dos/CanonicalPath.h"
 #include "dos/DosMachine.h"
 #include "dos/DosState.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <unordered_map>
@@ -13,13 +15,7 @@
 namespace platform {
 namespace {
 
-bool RealPath(const std::string& path, std::string& real) {
-    char* resolved = realpath(path.c_str(), nullptr);
-    if (!resolved) return false;
-    real = resolved;
-    std::free(resolved);
-    return true;
-}
+bool RealPath(const std::string& path, std::string& real) { return dos::CanonicalPath(path, real); }
 
 // Canonical forms of the folders tools name. A folder named by its canonical
 // path lies on listed, watched folders all the way down, so its entry stays
@@ -42,13 +38,23 @@ const std::string* CanonicalFolderOf(const std::string& folder) {
     if (it != known.end() && it->second.generation == generation && it->second.real == folder)
         return &it->second.real;
     struct stat info;
-    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
-    if (it != known.end() && it->second.device == info.st_dev && it->second.inode == info.st_ino) {
-        it->second.generation = generation;
-        return &it->second.real;
+    if (it != known.end()) {
+        if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
+        if (it->second.inode != 0 && it->second.device == info.st_dev && it->second.inode == info.st_ino) {
+            it->second.generation = generation;
+            return &it->second.real;
+        }
     }
     std::string real;
-    if (!RealPath(folder, real)) return nullptr;
+    if (it == known.end()) {
+        // Its identity is taken only when first needed: a tool that lists
+        // its folders once never needs it.
+        if (!dos::CanonicalFolderPath(folder, real)) return nullptr;
+        info.st_dev = 0;
+        info.st_ino = 0;
+    } else if (!dos::CanonicalPath(folder, real, &info) || !S_ISDIR(info.st_mode)) {
+        return nullptr;
+    }
     CanonicalFolder& entry = known[folder];
     entry = CanonicalFolder{std::move(real), info.st_dev, info.st_ino, generation};
     return &entry.real;
@@ -74,14 +80,33 @@ bool CanonicalHost(const std::string& hostPath, std::string& host) {
 
 }  // namespace
 
+// An absolute path without "." or ".." components, doubled or trailing
+// slashes: canonical unless a link lies on the way.
+bool LexicallyCanonical(const std::string& path) {
+    if (path.size() < 2 || path[0] != '/' || path.back() == '/') return false;
+    for (size_t start = 1; start <= path.size();) {
+        size_t end = std::min(path.find('/', start), path.size());
+        std::string_view part(path.data() + start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool HostToDosPath(const std::string& hostPath, std::string& dosPath, bool mapDeep) {
     dos::State().cache.Sync();
-    std::string host;
     bool isFolder = false;  // the listing tells
-    if (!CanonicalHost(hostPath, host)) return false;
     char letter = 0;
     std::vector<std::string> names;
-    if (!dos::HostToDos(host, isFolder, mapDeep, letter, names, /*synced=*/true)) return false;
+    // The walk through the listings shows whether a link lies on the way, so
+    // a path that is canonical needs no look at the host to prove it.
+    bool linkOnWay = true;
+    if (!LexicallyCanonical(hostPath) ||
+        !dos::HostToDos(hostPath, isFolder, mapDeep, letter, names, /*synced=*/true, &linkOnWay)) {
+        std::string host;
+        if (!CanonicalHost(hostPath, host)) return false;
+        if (!dos::HostToDos(host, isFolder, mapDeep, letter, names, /*synced=*/true)) return false;
+    }
     dosPath = dos::DosPathOf(letter, names, names.size());
     return true;
 }

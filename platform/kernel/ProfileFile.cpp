@@ -1,6 +1,8 @@
 #include "kernel/ProfileFile.h"
 
+#include "kernel/GuardedRead.h"
 #include "kernel/HostWrite.h"
+#include "kernel/TempFiles.h"
 
 #include "dos/DosMachine.h"
 
@@ -45,14 +47,6 @@ private:
     int fd_;
 };
 
-
-// A name no other writer uses: the process id and a running number.
-std::string TemporaryName(const std::string& host) {
-    static unsigned counter = 0;
-    std::string base = host.substr(host.rfind('/') + 1);
-    return FolderOf(host) + "/." + base + "." + std::to_string(getpid()) + "-" +
-           std::to_string(++counter) + ".tmp";
-}
 
 // Whether the old file may be replaced, and the permissions the new one
 // gets: those of the old file, or the usual ones (less the umask) for a new one.
@@ -115,27 +109,12 @@ ProfileLocation LocateProfile(const std::string& name) {
 }
 
 ProfileRead ReadProfile(const std::string& host, std::string& bytes) {
-    bytes.clear();
-    // Non-blocking, so that a FIFO named like a profile cannot stall the open.
-    HostFd fd(open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.Get() < 0)
-        return (errno == ENOENT || errno == ENOTDIR) ? ProfileRead::Missing : ProfileRead::Failed;
-    struct stat info;
-    if (fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return ProfileRead::Failed;
-    // Read one byte past the limit, never more: a huge file costs no memory.
-    std::string buffer(kMaxProfileBytes + 1, '\0');
-    size_t got = 0;
-    while (got < buffer.size()) {
-        ssize_t n = read(fd.Get(), &buffer[got], buffer.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return ProfileRead::Failed;
-        if (n == 0) break;
-        got += static_cast<size_t>(n);
+    switch (ReadGuarded(host, kMaxProfileBytes, bytes)) {
+    case GuardedRead::Ok: return ProfileRead::Ok;
+    case GuardedRead::Missing: return ProfileRead::Missing;
+    case GuardedRead::TooLarge: return ProfileRead::TooLarge;
+    default: return ProfileRead::Failed;
     }
-    if (got > kMaxProfileBytes) return ProfileRead::TooLarge;
-    buffer.resize(got);
-    bytes = std::move(buffer);
-    return ProfileRead::Ok;
 }
 
 bool ReplaceProfile(const ProfileLocation& where, const std::string& bytes) {
@@ -144,7 +123,7 @@ bool ReplaceProfile(const ProfileLocation& where, const std::string& bytes) {
     mode_t mode = 0;
     bool existed = false;
     if (!ReplaceableMode(file, mode, existed)) return false;
-    std::string temp = TemporaryName(file);
+    std::string temp = TempFileFor(file);
     bool done = WriteTemporary(temp, bytes, mode, existed) && rename(temp.c_str(), file.c_str()) == 0;
     if (!done) {
         unlink(temp.c_str());

@@ -38,6 +38,11 @@ void KeepFolderListings();
 // The host folder behind a drive letter; empty when the letter is not mapped.
 std::string DriveRoot(char letter);
 
+// Removes what killed runs left of the platform's temporary files (their
+// making process no longer runs) in the Windows, system and TEMP directories
+// and beside the stored aliases, as the task start-up does before WinMain.
+void RemoveStaleTempFiles();
+
 // ---- Call trace ---------------------------------------------------------------
 // One entry per traced platform call: its published name, its integer
 // arguments in order, a text argument (a path, a section/key) and the result.

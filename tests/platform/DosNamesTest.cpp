@@ -88,23 +88,23 @@ TEST_F(MachineTest, ListingComesInTheOrderOfTheDosNames) {
     EXPECT_EQ(names, (std::vector<std::string>{"A.TTF", "ALPHAS~1.TTF", "B.TTF", "SUB/", "ZETASA~1.TTF"}));
 }
 
-TEST_F(MachineTest, AliasesStayPutWhileTheFolderIsUnchangedAndFollowChanges) {
+TEST_F(MachineTest, AnAliasStaysPutWhenAFileSortingFirstArrives) {
     std::string folder = machine.SystemDrive() + "/fonts";
     WriteHostFile(folder + "/fontname2.ttf", "2");
     std::string dos;
     ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
     EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~1.TTF");
+    // The new file is seen (the cached listing noticed it) under a new alias.
+    WriteHostFile(folder + "/fontname1.ttf", "1");
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname1.ttf", dos, false));
+    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~2.TTF");
     ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
     EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~1.TTF");
-    // A new file sorting first takes ~1: the cached listing must notice.
-    WriteHostFile(folder + "/fontname1.ttf", "1");
-    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
-    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~2.TTF");
 }
 
 // A one-shot tool's kept listings: others' changes after the listing go
 // unseen, the program's own file calls are seen at once, and a reset
-// machine watches again.
+// machine watches again. A long name not in the listing has no DOS path.
 TEST_F(MachineTest, KeptListingsSeeOnlyTheProgramsOwnChanges) {
     platform::KeepFolderListings();
     std::string folder = machine.SystemDrive() + "/fonts";
@@ -113,8 +113,7 @@ TEST_F(MachineTest, KeptListingsSeeOnlyTheProgramsOwnChanges) {
     ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
     EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~1.TTF");
     WriteHostFile(folder + "/fontname1.ttf", "1");
-    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
-    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~1.TTF") << "the kept listing was read again";
+    EXPECT_FALSE(platform::HostToDosPath(folder + "/fontname1.ttf", dos, false)) << "the kept listing was read again";
 
     HFILE made = _lcreat("C:\\FONTS\\MADE.TTF", 0);
     ASSERT_NE(made, HFILE_ERROR);
@@ -122,16 +121,18 @@ TEST_F(MachineTest, KeptListingsSeeOnlyTheProgramsOwnChanges) {
     HFILE opened = _lopen("C:\\FONTS\\MADE.TTF", OF_READ);
     EXPECT_NE(opened, HFILE_ERROR);
     _lclose(opened);
-    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
-    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~2.TTF") << "the program's own change did not refresh the folder";
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname1.ttf", dos, false))
+        << "the program's own change did not refresh the folder";
+    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~2.TTF");
 
     platform::ResetMachine();
     WriteHostFile(folder + "/fontname0.ttf", "0");
-    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname0.ttf", dos, false));
     EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~3.TTF");
     WriteHostFile(folder + "/fontname00.ttf", "00");
-    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname2.ttf", dos, false));
-    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~4.TTF") << "after a reset, others' changes are seen again";
+    ASSERT_TRUE(platform::HostToDosPath(folder + "/fontname00.ttf", dos, false))
+        << "after a reset, others' changes are seen again";
+    EXPECT_EQ(dos, "C:\\FONTS\\FONTNA~4.TTF");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(MachineTest, SettingsFileAndEnvironmentAddDrives) {
     MakeDirs(machine.Host("e-env"));
     WriteHostFile(machine.Host("glyvant/drives.ini"),
                   "; drives of this machine\n"
-                  "[other]\nF=" + machine.Host("d") + "\n"
+                  "[other]\nG=" + machine.Host("d") + "\n"
                   "[Drives]\n"
                   "  d = " + machine.Host("d") + "  \n"
                   "E=" + machine.Host("e-file") + "\n"
@@ -61,7 +61,7 @@ TEST_F(MachineTest, SettingsFileAndEnvironmentAddDrives) {
     machine.SetEnv("GLYVANT_DRIVE_E", machine.Host("e-env").c_str());
     EXPECT_EQ(platform::DriveRoot('D'), machine.Host("d"));
     EXPECT_EQ(platform::DriveRoot('E'), machine.Host("e-env")) << "the environment wins";
-    EXPECT_EQ(platform::DriveRoot('F'), "") << "only [drives] counts";
+    EXPECT_EQ(platform::DriveRoot('G'), "") << "only [drives] counts";
     EXPECT_EQ(platform::DriveRoot('C'), machine.SystemDrive()) << "the system drive stays";
     EXPECT_EQ(platform::DriveRoot('Z'), "") << "an empty folder removes the letter";
     EXPECT_EQ(GetDriveType(3), DRIVE_FIXED);

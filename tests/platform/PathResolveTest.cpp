@@ -7,6 +7,7 @@
 #include "tests/helpers/TempMachine.h"
 
 #include <chrono>
+#include <cstdio>
 #include <future>
 #include <string>
 
@@ -211,16 +212,20 @@ TEST_F(ResolveTest, ChangesMadeOnTheHostAreSeenAtOnce) {
 
 // A folder's alias moves to a new sibling sorting first: paths through it,
 // either way, follow at once, however recently the same folder was walked.
+// Renamed on the host, a folder's old name is gone and frees its alias,
+// which the new name takes: paths through the alias lead to the folder as it
+// is now, not through a remembered walk.
 TEST_F(ResolveTest, PathsThroughAnAliasedFolderFollowItsNewAlias) {
     WriteHostFile(C("/fonts/Long Folder Name/a.ttf"), "a");
+    WriteHostFile(C("/fonts/Long Folder Other/a.ttf"), "other");
     EXPECT_EQ(HostOf("C:\\FONTS\\LONGFO~1\\A.TTF"), C("/fonts/Long Folder Name/a.ttf"));
     std::string dos;
     ASSERT_TRUE(platform::HostToDosPath(C("/fonts/Long Folder Name/a.ttf"), dos, false));
     EXPECT_EQ(dos, "C:\\FONTS\\LONGFO~1\\A.TTF");
 
-    WriteHostFile(C("/fonts/Long Folder Aaa/a.ttf"), "first");
+    ASSERT_EQ(rename(C("/fonts/Long Folder Name").c_str(), C("/fonts/Long Folder Aaa").c_str()), 0);
     EXPECT_EQ(HostOf("C:\\FONTS\\LONGFO~1\\A.TTF"), C("/fonts/Long Folder Aaa/a.ttf"));
-    ASSERT_TRUE(platform::HostToDosPath(C("/fonts/Long Folder Name/a.ttf"), dos, false));
+    ASSERT_TRUE(platform::HostToDosPath(C("/fonts/Long Folder Other/a.ttf"), dos, false));
     EXPECT_EQ(dos, "C:\\FONTS\\LONGFO~2\\A.TTF");
 }
 

@@ -1,0 +1,131 @@
+#include "dos/AliasStore.h"
+
+#include "dos/DriveMap.h"
+#include "kernel/GuardedRead.h"
+#include "kernel/TempFiles.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::dos {
+namespace {
+
+// "GVDOSNM1", the folder's path, then alias and host name pairs, each string
+// ended by a NUL: host names hold any byte but NUL and "/".
+constexpr std::string_view kMagic = "GVDOSNM1";
+// A folder of some hundred thousand long names; a larger list is not kept.
+constexpr size_t kMaxStoreBytes = 8 * 1024 * 1024;
+
+// FNV-1a: the same folder gets the same file in every process.
+uint64_t HashOf(std::string_view text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// 44 bits of the hash as a valid 8.3 name ("0123abcd.ef0"), which the DOS
+// view shows as it is, should anyone list the store's folder.
+std::string StoreFile(const std::string& storeFolder, const std::string& hostDir) {
+    uint64_t hash = HashOf(hostDir);
+    char name[16];
+    std::snprintf(name, sizeof name, "%08x.%03x", static_cast<unsigned>(hash >> 32),
+                  static_cast<unsigned>((hash >> 20) & 0xFFF));
+    return storeFolder + "/" + name;
+}
+
+// The next NUL-ended string of bytes from pos; false at the end or when
+// the last string lacks its NUL.
+bool NextString(std::string_view bytes, size_t& pos, std::string_view& text) {
+    size_t end = bytes.find('\0', pos);
+    if (end == std::string_view::npos) return false;
+    text = bytes.substr(pos, end - pos);
+    pos = end + 1;
+    return true;
+}
+
+void MakeFolder(const std::string& path) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0777);
+    mkdir(path.c_str(), 0777);
+}
+
+// The platform's own bookkeeping: faults injected for the program's writes
+// do not apply.
+bool WriteAll(int fd, const std::string& bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool WriteFile(const std::string& temp, const std::string& bytes) {
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    // On the disk before the rename: a crash must not leave an empty list
+    // under the name, which would move every alias of the folder.
+    bool written = WriteAll(fd, bytes) && fdatasync(fd) == 0;
+    return close(fd) == 0 && written;
+}
+
+}  // namespace
+
+std::string AliasStoreFolder() { return GlyvantDataDir() + "/dosnames"; }
+
+void LoadAliases(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored) {
+    stored.aliases.clear();
+    if (ReadGuarded(StoreFile(storeFolder, hostDir), kMaxStoreBytes, stored.bytes) != GuardedRead::Ok) return;
+    std::string_view bytes = stored.bytes;
+    size_t pos = 0;
+    std::string_view magic, folder, alias, host;
+    if (!NextString(bytes, pos, magic) || magic != kMagic) return;
+    if (!NextString(bytes, pos, folder) || folder != hostDir) return;  // a hash twin's file
+    while (NextString(bytes, pos, alias) && NextString(bytes, pos, host)) stored.aliases.emplace_back(host, alias);
+    if (pos != bytes.size()) stored.aliases.clear();  // cut short: trust none of it
+}
+
+bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
+                 const std::vector<std::pair<std::string, std::string>>& aliases) {
+    std::string file = StoreFile(storeFolder, hostDir);
+    if (aliases.empty()) return unlink(file.c_str()) == 0 || errno == ENOENT;
+    std::string bytes;
+    bytes.append(kMagic).append(1, '\0').append(hostDir).append(1, '\0');
+    for (const auto& [host, alias] : aliases) bytes.append(alias).append(1, '\0').append(host).append(1, '\0');
+    if (bytes.size() > kMaxStoreBytes) return false;
+    std::string temp = TempFileFor(file);
+    if (WriteFile(temp, bytes) && rename(temp.c_str(), file.c_str()) == 0) return true;
+    unlink(temp.c_str());
+    return false;
+}
+
+AliasStoreLock::AliasStoreLock(const std::string& storeFolder) {
+    fd_ = open(storeFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0 && errno == ENOENT) {
+        MakeFolder(storeFolder);
+        fd_ = open(storeFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (fd_ < 0) return;
+    while (flock(fd_, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        close(fd_);  // a folder that cannot be locked cannot be shared safely
+        fd_ = -1;
+        return;
+    }
+}
+
+AliasStoreLock::~AliasStoreLock() {
+    if (fd_ >= 0) close(fd_);  // closing releases the lock
+}
+
+}  // namespace platform::dos

@@ -1,0 +1,54 @@
+// The 8.3 aliases the DOS view gave the entries of a host folder, kept in
+// Glyvant's data folder as a FAT directory keeps each long name's short
+// name: read whenever the folder is listed, so that an alias stays with its
+// host entry across runs and processes. One small file per host folder,
+// named by a hash of the folder's path and holding the path itself, so a
+// folder Glyvant cannot write to keeps its aliases all the same.
+#ifndef GLYVANT_PLATFORM_DOS_ALIAS_STORE_H
+#define GLYVANT_PLATFORM_DOS_ALIAS_STORE_H
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform::dos {
+
+// host entry name -> alias, in the stored order. The views point into bytes.
+struct StoredAliases {
+    std::string bytes;
+    std::vector<std::pair<std::string_view, std::string_view>> aliases;
+};
+
+// $XDG_DATA_HOME/glyvant/dosnames: the folder of the stored aliases.
+std::string AliasStoreFolder();
+
+// The aliases stored for hostDir under storeFolder; none when nothing is
+// stored or the file is not usable (damaged, too large, not a regular file,
+// or another folder's).
+void LoadAliases(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored);
+
+// Replaces what is stored for hostDir, atomically (a temporary file renamed
+// over the old one); with no aliases the file is removed. False when it
+// cannot be written; what was stored before is then left as it was.
+bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
+                 const std::vector<std::pair<std::string, std::string>>& aliases);
+
+// Holds the store's exclusive lock across one re-read, naming and write, so
+// that two processes naming a folder's new entries at once end up with the
+// same names: the second sees what the first stored. Creates the folder.
+class AliasStoreLock {
+public:
+    explicit AliasStoreLock(const std::string& storeFolder);
+    ~AliasStoreLock();
+    AliasStoreLock(const AliasStoreLock&) = delete;
+    AliasStoreLock& operator=(const AliasStoreLock&) = delete;
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace platform::dos
+
+#endif

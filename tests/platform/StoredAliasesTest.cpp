@@ -1,0 +1,222 @@
+// Stored 8.3 aliases: an alias stays with its host file across restarts and
+// processes while the file exists, a new file never takes one in use, a
+// deleted file's alias is free only once the file is gone, and a damaged
+// store costs nothing but the memory of the aliases.
+#include <platform_ext.h>
+#include <windows.h>
+
+#include "tests/helpers/TempMachine.h"
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using testhelp::MachineTest;
+using testhelp::WriteHostFile;
+namespace fs = std::filesystem;
+
+// The DOS name of a host file in C:\FONTS ("" when it has none).
+std::string DosName(const std::string& host) {
+    std::string dos;
+    if (!platform::HostToDosPath(host, dos, false)) return "";
+    return dos.substr(dos.rfind('\\') + 1);
+}
+
+// What a DOS path holds, read through the file calls ("" when it cannot be opened).
+std::string ReadDos(const std::string& dosPath) {
+    HFILE file = _lopen(dosPath.c_str(), OF_READ);
+    if (file == HFILE_ERROR) return "";
+    char buffer[64];
+    UINT got = _lread(file, buffer, sizeof buffer);
+    _lclose(file);
+    return got == static_cast<UINT>(HFILE_ERROR) ? "" : std::string(buffer, got);
+}
+
+bool DeleteDos(const std::string& dosPath) {
+    DOSREGS regs{0x4100, 0, 0, 0, const_cast<char*>(dosPath.c_str()), nullptr, FALSE};
+    DOS3Call(&regs);
+    return !regs.carry;
+}
+
+// The program starts again: a new machine, the stored aliases kept.
+void Restart() { platform::ResetMachine(); }
+
+class StoredAliases : public MachineTest {
+protected:
+    std::string folder = machine.SystemDrive() + "/fonts";
+    std::string File(const std::string& name) const { return folder + "/" + name; }
+    std::string Store() const { return machine.Host("glyvant/dosnames"); }
+};
+
+TEST_F(StoredAliases, AnInstalledReferenceFollowsItsFileAcrossARestart) {
+    WriteHostFile(File("FreeSerif.ttf"), "serif");
+    EXPECT_EQ(DosName(File("FreeSerif.ttf")), "FREESE~1.TTF");
+    Restart();
+    // Sorts before FreeSerif.ttf: named afresh, it would take ~1.
+    WriteHostFile(File("FreeSe-aaa.ttf"), "aaa");
+    Restart();
+    EXPECT_EQ(ReadDos("C:\\FONTS\\FREESE~1.TTF"), "serif");
+    EXPECT_EQ(DosName(File("FreeSe-aaa.ttf")), "FREESE~2.TTF");
+    EXPECT_EQ(ReadDos("C:\\FONTS\\FREESE~2.TTF"), "aaa");
+    Restart();
+    EXPECT_EQ(DosName(File("FreeSerif.ttf")), "FREESE~1.TTF");
+    EXPECT_EQ(DosName(File("FreeSe-aaa.ttf")), "FREESE~2.TTF");
+}
+
+// A file whose own 8.3 name is an alias in use, or a long name that would
+// have taken the alias, gets the first free alias instead.
+TEST_F(StoredAliases, ANewFileNeverTakesAnAliasInUse) {
+    WriteHostFile(File("FreeSerif.ttf"), "serif");
+    WriteHostFile(File("FreeSerifBold.ttf"), "bold");
+    WriteHostFile(File("FreeSerifItalic.ttf"), "italic");
+    EXPECT_EQ(DosName(File("FreeSerifItalic.ttf")), "FREESE~3.TTF");
+    ASSERT_TRUE(DeleteDos("C:\\FONTS\\FREESE~2.TTF"));
+    Restart();
+    WriteHostFile(File("FREESE~1.TTF"), "own name");
+    WriteHostFile(File("FreeSe.ttff"), "long extension");
+    EXPECT_EQ(DosName(File("FREESE~1.TTF")), "FREESE~2.TTF") << "its own name is an alias in use: the first free N";
+    EXPECT_EQ(DosName(File("FreeSe.ttff")), "FREESE~4.TTF");
+    EXPECT_EQ(ReadDos("C:\\FONTS\\FREESE~1.TTF"), "serif");
+    EXPECT_EQ(ReadDos("C:\\FONTS\\FREESE~3.TTF"), "italic");
+}
+
+TEST_F(StoredAliases, ADeletedFilesAliasIsFreedOnlyOnceItIsGone) {
+    WriteHostFile(File("fontname1.ttf"), "1");
+    EXPECT_EQ(DosName(File("fontname1.ttf")), "FONTNA~1.TTF");
+    WriteHostFile(File("fontname0.ttf"), "0");
+    EXPECT_EQ(DosName(File("fontname0.ttf")), "FONTNA~2.TTF") << "~1 is in use";
+    ASSERT_TRUE(DeleteDos("C:\\FONTS\\FONTNA~1.TTF"));
+    WriteHostFile(File("fontname00.ttf"), "00");
+    EXPECT_EQ(DosName(File("fontname00.ttf")), "FONTNA~1.TTF") << "free once the file is gone";
+    // Removed by another program while Glyvant was not running.
+    Restart();
+    fs::remove(File("fontname0.ttf"));
+    WriteHostFile(File("fontname000.ttf"), "000");
+    Restart();
+    EXPECT_EQ(DosName(File("fontname000.ttf")), "FONTNA~2.TTF");
+    EXPECT_EQ(ReadDos("C:\\FONTS\\FONTNA~1.TTF"), "00");
+}
+
+// Two processes naming the same new folder while the store is locked by a
+// third: the one that lists first read the folder before a file sorting
+// first arrived. Whichever stores first, the other adopts its names.
+TEST_F(StoredAliases, TwoProcessesNamingANewFolderAtOnceAgree) {
+    WriteHostFile(File("fontname2.ttf"), "2");
+    // Working in the folder: the first folder a child names is this one.
+    machine.ChangeDir(folder);
+    fs::create_directories(Store());
+    int lock = open(Store().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    auto child = [&](int pipeEnd) {
+        pid_t pid = fork();
+        if (pid != 0) return pid;
+        alarm(10);  // never outlive a broken lock
+        close(lock);  // the parent's lock, shared by the fork: not the child's to hold
+        platform::ResetMachine();
+        std::string names = DosName(File("fontname2.ttf")) + " " + DosName(File("fontname1.ttf"));
+        (void)!write(pipeEnd, names.data(), names.size());
+        _exit(0);
+    };
+    int first[2], second[2];
+    ASSERT_EQ(pipe(first), 0);
+    ASSERT_EQ(pipe(second), 0);
+    pid_t a = child(first[1]);
+    usleep(300 * 1000);  // a reads the folder, then waits for the lock
+    WriteHostFile(File("fontname1.ttf"), "1");
+    pid_t b = child(second[1]);
+    usleep(300 * 1000);
+    close(lock);
+    auto result = [](int fds[2], pid_t pid) {
+        close(fds[1]);
+        char buffer[64];
+        ssize_t n = read(fds[0], buffer, sizeof buffer);
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "a child did not finish";
+        return std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0);
+    };
+    std::string namesA = result(first, a), namesB = result(second, b);
+    std::string mine = DosName(File("fontname2.ttf"));
+    EXPECT_EQ(namesA.substr(0, namesA.find(' ')), mine);
+    EXPECT_EQ(namesB, mine + " " + DosName(File("fontname1.ttf")));
+    EXPECT_NE(DosName(File("fontname1.ttf")), mine);
+}
+
+// Whatever lies where the aliases are stored, the folder is named afresh,
+// in byte order, without a hang and without a crash.
+struct Damage {
+    const char* what;
+    void (*make)(const std::string& storeFile);
+};
+
+const Damage kDamages[] = {
+    {"garbage", [](const std::string& f) { WriteHostFile(f, "not a list of names at all"); }},
+    {"cut short", [](const std::string& f) {
+         std::string bytes = testhelp::ReadHostFile(f);
+         WriteHostFile(f, bytes.substr(0, bytes.size() - 3));
+     }},
+    {"empty", [](const std::string& f) { WriteHostFile(f, ""); }},
+    {"too large", [](const std::string& f) { ASSERT_EQ(truncate(f.c_str(), 9L << 20), 0); }},
+    {"a FIFO", [](const std::string& f) {
+         fs::remove(f);
+         ASSERT_EQ(mkfifo(f.c_str(), 0600), 0);
+     }},
+    {"a link to /dev/zero", [](const std::string& f) {
+         fs::remove(f);
+         fs::create_symlink("/dev/zero", f);
+     }},
+    {"a folder", [](const std::string& f) {
+         fs::remove(f);
+         fs::create_directory(f);
+     }},
+};
+
+class DamagedStore : public StoredAliases, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedStore, IsIgnoredAndTheAliasesMadeAgain) {
+    WriteHostFile(File("fontname2.ttf"), "2");
+    EXPECT_EQ(DosName(File("fontname2.ttf")), "FONTNA~1.TTF");
+    WriteHostFile(File("fontname1.ttf"), "1");
+    EXPECT_EQ(DosName(File("fontname1.ttf")), "FONTNA~2.TTF");
+    Restart();
+    int stores = 0;
+    for (const auto& entry : fs::directory_iterator(Store())) {
+        GetParam().make(entry.path().string());
+        ++stores;
+    }
+    ASSERT_GT(stores, 0);
+    // In a child with a time-out: a blocking read would never return.
+    pid_t pid = fork();
+    if (pid == 0) {
+        alarm(10);
+        platform::ResetMachine();
+        bool fresh = DosName(File("fontname1.ttf")) == "FONTNA~1.TTF" && DosName(File("fontname2.ttf")) == "FONTNA~2.TTF";
+        _exit(fresh ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << GetParam().what << ": the listing hung or crashed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << GetParam().what << ": not named afresh";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedStore, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.what; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
+
+}  // namespace
