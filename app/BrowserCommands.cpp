@@ -26,13 +26,21 @@ bool TakeDirectory(LPCSTR text, char* path) {
 
 std::string NotADirectory(LPCSTR text) { return std::string("Not a valid directory: ") + text; }
 
+// 1 when a path field shows something else than its buffer: a text left
+// there when the window lost the activation is still to be taken.
+WORD Differs(QevEdit& field, LPCSTR path) {
+    char shown[BrowserWindow::PathBytes];
+    GetWindowText(field.GetHandle(), shown, sizeof shown);
+    return std::strcmp(shown, path) != 0 ? 1 : 0;
+}
+
 }  // namespace
 
 void BrowserWindow::OnCommand(WORD id, HWND, WORD code) {
     const bool enter = code == EnterCode;
     switch (id) {
     case IdSourceEdit:
-        if (code == EN_SETFOCUS) pathEdited = 0;
+        if (code == EN_SETFOCUS) pathEdited = Differs(sourceEdit, sourcePath);
         if (code == EN_CHANGE) pathEdited = 1;
         if (code == EN_KILLFOCUS || enter) TakeSourcePath();
         if (enter) SetFocus(targetEdit.GetHandle());
@@ -44,7 +52,7 @@ void BrowserWindow::OnCommand(WORD id, HWND, WORD code) {
         SelectSourcePath();
         break;
     case IdTargetEdit:
-        if (code == EN_SETFOCUS) pathEdited = 0;
+        if (code == EN_SETFOCUS) pathEdited = Differs(targetEdit, targetPath);
         if (code == EN_CHANGE) pathEdited = 1;
         if (code == EN_KILLFOCUS || enter) TakeTargetPath();
         if (enter) SetFocus(copyCheck.GetHandle());
@@ -93,30 +101,29 @@ bool BrowserWindow::TakePendingPath() {
 }
 
 bool BrowserWindow::TakeSourcePath() {
-    if (pathEdited != 1) return true;
-    bool taken = TakePath(sourceEdit, sourcePath);
-    if (taken) ShowSourcePath();
-    // The field shows the buffer again: nothing is pending now.
-    pathEdited = 0;
-    return taken;
+    return TakePath(sourceEdit, sourcePath, &BrowserWindow::ShowSourcePath);
 }
 
 bool BrowserWindow::TakeTargetPath() {
-    if (pathEdited != 1) return true;
-    bool taken = TakePath(targetEdit, targetPath);
-    if (taken) ShowTargetPath();
-    pathEdited = 0;
-    return taken;
+    return TakePath(targetEdit, targetPath, &BrowserWindow::ShowTargetPath);
 }
 
-bool BrowserWindow::TakePath(QevEdit& field, char* path) {
+bool BrowserWindow::TakePath(QevEdit& field, char* path, void (BrowserWindow::*show)()) {
+    if (pathEdited != 1) return true;
     char typed[PathBytes];
     GetWindowText(field.GetHandle(), typed, PathBytes);
-    if (TakeDirectory(typed, path)) return true;
+    if (TakeDirectory(typed, path)) {
+        (this->*show)();
+        pathEdited = 0;  // the field shows its buffer again
+        return true;
+    }
+    // While the window loses the activation (to another program, or as it
+    // closes) no message comes up: the text stays, to be taken when the
+    // field is left again.
+    if (GetActiveWindow() != handle) return false;
     SetWindowText(field.GetHandle(), path);
     SendMessage(field.GetHandle(), EM_SETSEL, 0, MAKELONG(0, -1));
-    // Before the message takes the focus away: the field shows the buffer.
-    pathEdited = 0;
+    pathEdited = 0;  // before the message takes the focus away
     ShowError(NotADirectory(typed).c_str());
     return false;
 }

@@ -19,7 +19,9 @@
 #include "framework/QevTabGroup.h"
 #include "graphics/QevFont.h"
 
-// 1 while the path field that has the focus has changed since it got it.
+// 1 while the path field that has the focus holds a text not yet taken into
+// its buffer: changed since it got the focus, or left there when the window
+// lost the activation.
 extern WORD pathEdited;
 
 class BrowserWindow : public QevFrame {
@@ -97,7 +99,7 @@ private:
     // message and the field shows the buffer again. False when refused.
     bool TakeSourcePath();
     bool TakeTargetPath();
-    bool TakePath(QevEdit& field, char* path);
+    bool TakePath(QevEdit& field, char* path, void (BrowserWindow::*show)());
     // A stop-icon message box captioned "Glyvant Error".
     void ShowError(LPCSTR text);
     void ShowHelpIndex();

@@ -133,6 +133,52 @@ TEST_F(BrowserTest, TypedPathsAreShownWholeAndInvalidOnesRefused) {
     EXPECT_EQ(Stored("Target"), kSystem);
 }
 
+TEST_F(BrowserTest, APathLeftInTheFieldWhenTheWindowIsLeftWaitsForTheUsersReturn) {
+    HWND field = 0;  // found through the active window, which is none for a while
+    std::vector<Step> steps = TypeInto(kSource, "c:\\a*");
+    steps.push_back(Check([&] {
+        field = Control(kSource);
+        platform::offscreen::HostFocus(false);
+    }));
+    steps.push_back(WaitFor([] { return GetActiveWindow() == 0; }));
+    steps.push_back(Check([&] {
+        EXPECT_TRUE(boxes.empty()) << "no message while another program is active";
+        EXPECT_EQ(Text(field), "c:\\a*");
+        platform::offscreen::HostFocus(true);
+    }));
+    steps.push_back(WaitFor([] { return GetFocus() == Control(kSource); }));
+    steps.push_back(Keys({{VK_TAB}}));
+    steps.push_back(WaitFor([&] { return !boxes.empty(); }));
+    steps.push_back(WaitFor([] { return Text(Control(kSource)) == "c:\\fonts"; }));
+    steps.push_back(Quit());
+    RunProgram(steps);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Not a valid directory: c:\\a*");
+}
+
+TEST_F(BrowserTest, QuittingTakesAPendingPathWithoutAMessage) {
+    const struct {
+        int field;
+        const char* typed;
+        const char* stored;  // the key written at the close
+    } cases[] = {
+        {kSource, "c:/inst", "c:\\inst"},
+        {kSource, "c:\\a*", "c:\\fonts"},  // refused: the last good path
+        {kTarget, "\\inst\\", "c:\\inst"},
+        {kTarget, "c:\\in st", kSystem},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Store("Source", "c:\\fonts");
+        Store("Target", kSystem);
+        std::vector<Step> steps = TypeInto(c.field, c.typed);
+        steps.push_back(Quit());
+        RunProgram(steps);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(Stored(c.field == kSource ? "Source" : "Target"), c.stored);
+    }
+}
+
 TEST_F(BrowserTest, ASourceEndingInASlashListsFilesThatCanBeDisplayed) {
     std::vector<Step> steps = TypeInto(kSource, "c:/fonts/");
     steps.push_back(Keys({{VK_TAB}}));
