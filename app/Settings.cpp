@@ -8,6 +8,7 @@
 #include "support/FormatText.h"
 #include "support/QevProfile.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -16,24 +17,27 @@ const char DefaultSampleText[] = "The quick brown fox jumped over the lazy dog."
 
 namespace {
 
-// One key of the section and the field it travels in: a number, a directory
-// or a text.
+// One key of the section and the field it travels in: a number (with the
+// least value it takes; one below gives the default), a directory or a text.
 struct SettingKey {
     LPCSTR key;
     int16_t Settings::*number;
+    int16_t least;
     char (Settings::*text)[256];
     bool directory;
 };
 
-// In the order the keys are read and written.
+// In the order the keys are read and written. A position may be negative; a
+// copy option or a point size may not (a negative size would make a font
+// hundreds of pixels high).
 const SettingKey kKeys[] = {
-    {"X", &Settings::x, nullptr, false},
-    {"Y", &Settings::y, nullptr, false},
-    {"Source", nullptr, &Settings::source, true},
-    {"Target", nullptr, &Settings::target, true},
-    {"Copy", &Settings::copy, nullptr, false},
-    {"Text", nullptr, &Settings::text, false},
-    {"Size", &Settings::size, nullptr, false},
+    {"X", &Settings::x, INT16_MIN, nullptr, false},
+    {"Y", &Settings::y, INT16_MIN, nullptr, false},
+    {"Source", nullptr, 0, &Settings::source, true},
+    {"Target", nullptr, 0, &Settings::target, true},
+    {"Copy", &Settings::copy, 0, nullptr, false},
+    {"Text", nullptr, 0, &Settings::text, false},
+    {"Size", &Settings::size, 0, nullptr, false},
 };
 
 // A signed decimal: blanks, an optional sign and the digits that follow;
@@ -75,9 +79,10 @@ void ReadDirectory(QevProfile& profile, LPCSTR key, LPCSTR fallback, char (&out)
 void ReadSettings(Settings& settings, const Settings& defaults) {
     QevProfile& profile = Profile();
     for (const SettingKey& k : kKeys) {
-        if (k.number)
-            settings.*k.number = ReadNumber(profile, k.key, defaults.*k.number);
-        else if (k.directory)
+        if (k.number) {
+            int16_t value = ReadNumber(profile, k.key, defaults.*k.number);
+            settings.*k.number = value < k.least ? defaults.*k.number : value;
+        } else if (k.directory)
             ReadDirectory(profile, k.key, defaults.*k.text, settings.*k.text);
         else
             profile.ReadString(SettingsSection, k.key, defaults.*k.text, settings.*k.text,
@@ -105,7 +110,7 @@ void BrowserWindow::LoadSettings(Settings& settings) {
     FormatText(defaults.source, "%c:%s", unsigned('a' + drive - 1), directory);
     GetSystemDirectory(defaults.target, sizeof defaults.target);
     defaults.copy = 1;
-    std::strcpy(defaults.text, DefaultSampleText);
+    std::snprintf(defaults.text, sizeof defaults.text, "%s", DefaultSampleText);
     defaults.size = 16;
     ReadSettings(settings, defaults);
 }

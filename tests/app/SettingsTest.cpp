@@ -78,20 +78,37 @@ TEST_F(SettingsTest, NumbersKeepTheirSign) {
     }
 }
 
-TEST_F(SettingsTest, NegativeValuesAreWrittenBackAsTheyWereRead) {
+TEST_F(SettingsTest, NegativePositionsAreWrittenBackAsTheyWereRead) {
     Store("X", "-100");
     Store("Y", "-50");
-    Store("Size", "-16");
-    Store("Copy", "0");
     Settings settings = Read();
     EXPECT_EQ(settings.x, -100);
     EXPECT_EQ(settings.y, -50);
-    EXPECT_EQ(settings.size, -16);
-    EXPECT_EQ(settings.copy, 0);
     WriteSettings(settings);
     EXPECT_EQ(Stored("X"), "-100");
     EXPECT_EQ(Stored("Y"), "-50");
-    EXPECT_EQ(Stored("Size"), "-16");
+}
+
+// A size or a copy option below 0 means nothing: the default, written back.
+TEST_F(SettingsTest, NegativeSizesAndCopyOptionsGiveTheDefault) {
+    const struct {
+        const char* size;
+        const char* copy;
+        int16_t sizeRead, copyRead;
+    } cases[] = {
+        {"-16", "-1", 16, 1},
+        {"0", "0", 0, 0},  // a size of 0 stays: the font's own default height
+        {"12", "1", 12, 1},
+    };
+    for (const auto& c : cases) {
+        Store("Size", c.size);
+        Store("Copy", c.copy);
+        Settings settings = Read();
+        EXPECT_EQ(settings.size, c.sizeRead) << c.size;
+        EXPECT_EQ(settings.copy, c.copyRead) << c.copy;
+        WriteSettings(settings);
+        EXPECT_EQ(Stored("Size"), std::to_string(c.sizeRead));
+    }
 }
 
 struct StoredPathCase {
