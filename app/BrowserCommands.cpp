@@ -4,18 +4,43 @@
 #include "app/BrowserWindow.h"
 #include "app/CommandIds.h"
 #include "graphics/QevDirDialog.h"
+#include "support/DosPath.h"
 #include "support/PathStrings.h"
 #include "support/QevProfile.h"
 
 #include <cstring>
+#include <string>
 
 WORD pathEdited = 0;
+
+namespace {
+
+// The normal form of text into path (PathBytes); false, path untouched, when
+// text cannot be a DOS directory.
+bool TakeDirectory(LPCSTR text, char* path) {
+    char normal[BrowserWindow::PathBytes];
+    if (!NormalizeDosDirectory(text, nullptr, normal, sizeof normal)) return false;
+    std::memcpy(path, normal, std::strlen(normal) + 1);
+    return true;
+}
+
+std::string NotADirectory(LPCSTR text) { return std::string("Not a valid directory: ") + text; }
+
+// 1 when a path field shows something else than its buffer: a text left
+// there when the window lost the activation is still to be taken.
+WORD Differs(QevEdit& field, LPCSTR path) {
+    char shown[BrowserWindow::PathBytes];
+    GetWindowText(field.GetHandle(), shown, sizeof shown);
+    return std::strcmp(shown, path) != 0 ? 1 : 0;
+}
+
+}  // namespace
 
 void BrowserWindow::OnCommand(WORD id, HWND, WORD code) {
     const bool enter = code == EnterCode;
     switch (id) {
     case IdSourceEdit:
-        if (code == EN_SETFOCUS) pathEdited = 0;
+        if (code == EN_SETFOCUS) pathEdited = Differs(sourceEdit, sourcePath);
         if (code == EN_CHANGE) pathEdited = 1;
         if (code == EN_KILLFOCUS || enter) TakeSourcePath();
         if (enter) SetFocus(targetEdit.GetHandle());
@@ -27,7 +52,7 @@ void BrowserWindow::OnCommand(WORD id, HWND, WORD code) {
         SelectSourcePath();
         break;
     case IdTargetEdit:
-        if (code == EN_SETFOCUS) pathEdited = 0;
+        if (code == EN_SETFOCUS) pathEdited = Differs(targetEdit, targetPath);
         if (code == EN_CHANGE) pathEdited = 1;
         if (code == EN_KILLFOCUS || enter) TakeTargetPath();
         if (enter) SetFocus(copyCheck.GetHandle());
@@ -68,16 +93,39 @@ void BrowserWindow::OnCommand(WORD id, HWND, WORD code) {
     }
 }
 
-void BrowserWindow::TakeSourcePath() {
-    if (pathEdited != 1) return;
-    GetWindowText(sourceEdit.GetHandle(), sourcePath, PathBytes);
-    ShowSourcePath();
+bool BrowserWindow::TakePendingPath() {
+    HWND focus = GetFocus();
+    if (focus == sourceEdit.GetHandle()) return TakeSourcePath();
+    if (focus == targetEdit.GetHandle()) return TakeTargetPath();
+    return true;
 }
 
-void BrowserWindow::TakeTargetPath() {
-    if (pathEdited != 1) return;
-    GetWindowText(targetEdit.GetHandle(), targetPath, PathBytes);
-    ShowTargetPath();
+bool BrowserWindow::TakeSourcePath() {
+    return TakePath(sourceEdit, sourcePath, &BrowserWindow::ShowSourcePath);
+}
+
+bool BrowserWindow::TakeTargetPath() {
+    return TakePath(targetEdit, targetPath, &BrowserWindow::ShowTargetPath);
+}
+
+bool BrowserWindow::TakePath(QevEdit& field, char* path, void (BrowserWindow::*show)()) {
+    if (pathEdited != 1) return true;
+    char typed[PathBytes];
+    GetWindowText(field.GetHandle(), typed, PathBytes);
+    if (TakeDirectory(typed, path)) {
+        (this->*show)();
+        pathEdited = 0;  // the field shows its buffer again
+        return true;
+    }
+    // While the window loses the activation (to another program, or as it
+    // closes) no message comes up: the text stays, to be taken when the
+    // field is left again.
+    if (GetActiveWindow() != handle) return false;
+    SetWindowText(field.GetHandle(), path);
+    SendMessage(field.GetHandle(), EM_SETSEL, 0, MAKELONG(0, -1));
+    pathEdited = 0;  // before the message takes the focus away
+    ShowError(NotADirectory(typed).c_str());
+    return false;
 }
 
 void BrowserWindow::ToggleCopy() {
@@ -92,31 +140,41 @@ void BrowserWindow::ShowHelpIndex() {
 
 namespace {
 
-// Runs the directory dialog from path; on OK copies its answer into path.
-bool ChooseDirectory(HWND owner, LPCSTR title, char* path) {
+// Runs the directory dialog from path; on OK copies its answer into answer
+// (PathBytes).
+bool ChooseDirectory(HWND owner, LPCSTR title, LPCSTR path, char* answer) {
     QevDirDialog dialog;
-    char initial[BrowserWindow::PathBytes];
-    std::strcpy(initial, path);
-    AddBackslash(initial);
-    std::strncat(initial, "*.*", sizeof initial - std::strlen(initial) - 1);
+    char initial[BrowserWindow::PathBytes] = "";
+    if (AppendIfRoom(initial, sizeof initial, path) && AddBackslashIfRoom(initial, sizeof initial))
+        AppendIfRoom(initial, sizeof initial, "*.*");
     dialog.SetInitialPath(initial);
     dialog.parent = owner;
     dialog.text = title;
     dialog.Execute();
     if (dialog.accepted != 1) return false;
-    std::strncpy(path, dialog.resultPath.get(), BrowserWindow::PathBytes - 1);
-    path[BrowserWindow::PathBytes - 1] = 0;
+    answer[0] = '\0';
+    AppendIfRoom(answer, BrowserWindow::PathBytes, dialog.resultPath.get());
     return true;
 }
 
 }  // namespace
 
 void BrowserWindow::SelectSourcePath() {
-    if (ChooseDirectory(handle, "Source path:", sourcePath)) ShowSourcePath();
+    char chosen[PathBytes];
+    if (!ChooseDirectory(handle, "Source path:", sourcePath, chosen)) return;
+    if (TakeDirectory(chosen, sourcePath))
+        ShowSourcePath();
+    else
+        ShowError(NotADirectory(chosen).c_str());
 }
 
 void BrowserWindow::SelectTargetPath() {
-    if (ChooseDirectory(handle, "Target path:", targetPath)) ShowTargetPath();
+    char chosen[PathBytes];
+    if (!ChooseDirectory(handle, "Target path:", targetPath, chosen)) return;
+    if (TakeDirectory(chosen, targetPath))
+        ShowTargetPath();
+    else
+        ShowError(NotADirectory(chosen).c_str());
 }
 
 void BrowserWindow::ShowTargetPath() {

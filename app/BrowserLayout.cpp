@@ -5,7 +5,8 @@
 #include "graphics/DialogUnits.h"
 #include "graphics/PointSizeToHeight.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -44,10 +45,25 @@ const ChildPlace kChildren[] = {
     {"&Quit", IdQuit, 0, false, 129, 170, 57, 10},
 };
 
-// Lower case of the ASCII letters A to Z only.
-void LowerAscii(char* text) {
-    for (; *text; ++text)
-        if (*text >= 'A' && *text <= 'Z') *text = static_cast<char>(*text - 'A' + 'a');
+// Where a window of this size placed at (x, y) comes up: there while some of
+// its caption is on the screen, so that it can be dragged; otherwise moved
+// onto the screen as little as shows the whole window (its top-left corner
+// where the window is larger). The caption is the band between the sizing
+// frame's sides, from the frame's top line down to the client area.
+POINT ReachablePlace(int x, int y, int width, int height) {
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int frameX = GetSystemMetrics(SM_CXFRAME);
+    const int frameY = GetSystemMetrics(SM_CYFRAME);
+    const int captionTop = y + frameY;
+    const int captionBottom = captionTop + GetSystemMetrics(SM_CYCAPTION) - 1;
+    const bool captionShows = x + frameX < screenWidth && x + width - frameX > 0 &&
+                              captionTop < screenHeight && captionBottom > 0;
+    if (!captionShows) {
+        x = std::max(0, std::min(x, screenWidth - width));
+        y = std::max(0, std::min(y, screenHeight - height));
+    }
+    return POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)};
 }
 
 }  // namespace
@@ -68,7 +84,7 @@ LRESULT BrowserWindow::OnCreate(LPARAM) {
     constexpr int childCount = sizeof children / sizeof children[0];
     static_assert(childCount == sizeof kChildren / sizeof kChildren[0], "one place per child");
 
-    // 1. Create the children; the sample pane is a frame, opened.
+    // Create the children; the sample pane is a frame, opened.
     for (int i = 0; i < childCount; ++i) {
         QevWindow& child = *children[i];
         const ChildPlace& place = kChildren[i];
@@ -81,40 +97,41 @@ LRESULT BrowserWindow::OnCreate(LPARAM) {
         else
             child.Create();
     }
-    // 2, 3. One bold 8-point font for the sixteen controls.
+    // One bold 8-point font for the sixteen controls.
     controlFont.Create("Helv", PointSizeToHeight(8, handle), QevFont::FontBold);
     for (QevWindow* child : children)
         if (child != &samplePane)
             SendMessage(child->GetHandle(), WM_SETFONT, controlFont.GetHandle(), 1);
-    // 4. Keyboard wrappers on the controls that take the focus.
+    // Keyboard wrappers on the controls that take the focus.
     QevWindow* const tabStops[] = {&sourceEdit, &sourceSelect, &targetEdit,
                                    &targetSelect, &copyCheck,  &fileList,
                                    &installButton, &helpButton, &quitButton};
     for (QevWindow* control : tabStops) tabGroup.Add(control->GetHandle());
-    // 5. Places.
+    // Every child to its place.
     for (int i = 0; i < childCount; ++i) {
         const ChildPlace& place = kChildren[i];
         PlaceControl(*children[i], place.x, place.y, place.width, place.height);
     }
-    // 6. The settings.
     Settings settings;
     LoadSettings(settings);
-    // 7. Position from the settings, size from the client area.
+    // The size the client area needs, at the stored position while the
+    // window can be reached there.
     RECT frame = {0, 0, DialogUnitsToPixelsX(ClientWidth), DialogUnitsToPixelsY(ClientHeight)};
     AdjustWindowRectEx(&frame, GetWindowLong(handle, GWL_STYLE), FALSE,
                        GetWindowLong(handle, GWL_EXSTYLE));
-    MoveWindow(handle, settings.x, settings.y, frame.right - frame.left, frame.bottom - frame.top,
-               TRUE);
-    // 8 to 10. Paths, copy option and sample.
-    std::strcpy(sourcePath, settings.source);
-    LowerAscii(sourcePath);
-    std::strcpy(targetPath, settings.target);
-    LowerAscii(targetPath);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    POINT place = ReachablePlace(settings.x, settings.y, width, height);
+    MoveWindow(handle, place.x, place.y, width, height, TRUE);
+    // The paths come in normal form, lower case; then the copy option and
+    // the sample.
+    std::snprintf(sourcePath, PathBytes, "%s", settings.source);
+    std::snprintf(targetPath, PathBytes, "%s", settings.target);
     SendMessage(copyCheck.GetHandle(), BM_SETCHECK, settings.copy, 0);
-    std::strcpy(sampleText, settings.text);
+    std::snprintf(sampleText, SampleTextBytes, "%s", settings.text);
     samplePane.text = sampleText;
     sampleSize = settings.size;
-    // 11 to 13.
+    // The first state: the source with its files, the target, the focus in
+    // the source field.
     ShowSourcePath();
     ShowTargetPath();
     SetFocus(sourceEdit.GetHandle());

@@ -19,7 +19,9 @@
 #include "framework/QevTabGroup.h"
 #include "graphics/QevFont.h"
 
-// 1 while the path field that has the focus has changed since it got it.
+// 1 while the path field that has the focus holds a text not yet taken into
+// its buffer: changed since it got the focus, or left there when the window
+// lost the activation.
 extern WORD pathEdited;
 
 class BrowserWindow : public QevFrame {
@@ -74,7 +76,7 @@ public:
 
     // Moves child to a place given in dialog units.
     void PlaceControl(QevWindow& child, int16_t x, int16_t y, int16_t width, int16_t height);
-    // Gives sourcePath a drive, shows it and refills the file list.
+    // Shows sourcePath (whole, in normal form) and refills the file list.
     void ShowSourcePath();
     void ShowTargetPath();
     // Shows the font file at path, or nothing for null; 1 when a font is shown.
@@ -83,15 +85,21 @@ public:
     void FileSelected();
     void SelectSourcePath();
     void SelectTargetPath();
+    // Takes over the path field that has the focus when it was changed, as
+    // leaving it does; false when its text was refused.
+    bool TakePendingPath();
     void InstallSelected();
     BOOL InstallFont(LPCSTR path);
     // Defaults, then the settings file.
     void LoadSettings(Settings& settings);
 
 private:
-    // Takes a changed path field's text into its buffer and shows it again.
-    void TakeSourcePath();
-    void TakeTargetPath();
+    // Takes a changed path field's text, in normal form, into its buffer and
+    // shows it again; a text that is no DOS directory is refused with a
+    // message and the field shows the buffer again. False when refused.
+    bool TakeSourcePath();
+    bool TakeTargetPath();
+    bool TakePath(QevEdit& field, char* path, void (BrowserWindow::*show)());
     // A stop-icon message box captioned "Glyvant Error".
     void ShowError(LPCSTR text);
     void ShowHelpIndex();

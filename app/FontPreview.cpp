@@ -2,44 +2,27 @@
 // file's name, installed state and sample.
 #include "app/BrowserWindow.h"
 #include "graphics/PointSizeToHeight.h"
-#include "support/DosServices.h"
-#include "support/FormatText.h"
-#include "support/PathSplit.h"
+#include "support/DosPath.h"
 #include "support/PathStrings.h"
 
 #include <cstring>
 
-namespace {
-
-// Appends tail to a PathBytes buffer, cut at its end.
-void AppendPath(char* path, LPCSTR tail) {
-    std::strncat(path, tail, BrowserWindow::PathBytes - std::strlen(path) - 1);
-}
-
-}  // namespace
-
 void BrowserWindow::ShowSourcePath() {
-    // 1. A path without a drive gets the current one.
-    if ((SplitPath(sourcePath, nullptr, nullptr, nullptr, nullptr) & PathDrive) == 0) {
-        char relative[PathBytes];
-        std::strcpy(relative, sourcePath);
-        relative[PathBytes - 3] = 0;  // room for the drive in front
-        FormatText(sourcePath, "%c:%s", unsigned('a' + DosGetDrive() - 1), relative);
-    }
-    // 2.
     SetWindowText(sourceEdit.GetHandle(), sourcePath);
     SendMessage(sourceEdit.GetHandle(), EM_SETSEL, 0, MAKELONG(0, -1));
-    // 3 to 5. The list of *.ttf files, at its top with nothing selected.
-    char pattern[PathBytes];
-    std::strcpy(pattern, sourcePath);
-    AddBackslash(pattern);
-    AppendPath(pattern, "*.ttf");
+    // The directory's *.ttf files, the list at its top with nothing selected.
+    // A pattern that would not fit its buffer lists nothing.
+    char pattern[PathBytes] = "";
+    if (!AppendIfRoom(pattern, sizeof pattern, sourcePath) ||
+        !AddBackslashIfRoom(pattern, sizeof pattern) ||
+        !AppendIfRoom(pattern, sizeof pattern, "*.ttf"))
+        pattern[0] = '\0';
     HWND list = fileList.GetHandle();
     SendMessage(list, LB_RESETCONTENT, 0, 0);
-    SendMessage(list, LB_DIR, 0, reinterpret_cast<LPARAM>(pattern));
+    if (pattern[0] != '\0') SendMessage(list, LB_DIR, 0, reinterpret_cast<LPARAM>(pattern));
     SendMessage(list, LB_SETCURSEL, 0, 0);
     SendMessage(list, LB_SETCURSEL, WPARAM(-1), 0);
-    // 6.
+    // A new directory shows no font.
     ShowFont(nullptr);
 }
 
@@ -77,8 +60,8 @@ void BrowserWindow::FileSelected() {
     char entry[16] = "";
     if (SendMessage(list, LB_GETTEXTLEN, index, 0) < LRESULT(sizeof entry))
         SendMessage(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(entry));
-    std::strcpy(filePath, sourcePath);
-    AddBackslash(filePath);
-    AppendPath(filePath, entry);
-    if (!ShowFont(filePath)) ShowError("Could not display font");
+    // The entry's whole path: in the source directory, in normal form. An
+    // entry that makes none shows nothing.
+    bool whole = NormalizeDosPath(entry, sourcePath, filePath, PathBytes);
+    if (!ShowFont(whole ? filePath : nullptr)) ShowError("Could not display font");
 }

@@ -23,6 +23,7 @@ void BrowserWindow::ShowError(LPCSTR message) {
 }
 
 void BrowserWindow::InstallSelected() {
+    if (!TakePendingPath()) return;
     if (SendMessage(fileList.GetHandle(), LB_GETCURSEL, 0, 0) < 0) return;
     if (fontEntry.installed) {
         ShowError("Font already installed");

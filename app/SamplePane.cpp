@@ -36,5 +36,6 @@ void SamplePane::Paint() {
     SetBkColor(hdc, GetSysColor(COLOR_WINDOW));
     SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
     RECT rect = SampleRect;
-    DrawText(hdc, text ? text : "", -1, &rect, DT_CENTER | DT_WORDBREAK);
+    // The sample as it stands: an "&" in it is drawn, not taken as a mnemonic.
+    DrawText(hdc, text ? text : "", -1, &rect, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
 }

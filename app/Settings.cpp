@@ -3,10 +3,13 @@
 #include "app/Settings.h"
 
 #include "app/BrowserWindow.h"
+#include "support/DosPath.h"
 #include "support/DosServices.h"
 #include "support/FormatText.h"
 #include "support/QevProfile.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 const char SettingsSection[] = "Glyvant Settings";
@@ -14,32 +17,73 @@ const char DefaultSampleText[] = "The quick brown fox jumped over the lazy dog."
 
 namespace {
 
-// One key of the section and the field it travels in: an integer or a text.
+// One key of the section and the field it travels in: a number (with the
+// least value it takes; one below gives the default), a directory or a text.
 struct SettingKey {
     LPCSTR key;
     int16_t Settings::*number;
+    int16_t least;
     char (Settings::*text)[256];
+    bool directory;
 };
 
-// In the order the keys are read and written.
+// In the order the keys are read and written. A position may be negative; a
+// copy option or a point size may not (a negative size would make a font
+// hundreds of pixels high).
 const SettingKey kKeys[] = {
-    {"X", &Settings::x, nullptr},
-    {"Y", &Settings::y, nullptr},
-    {"Source", nullptr, &Settings::source},
-    {"Target", nullptr, &Settings::target},
-    {"Copy", &Settings::copy, nullptr},
-    {"Text", nullptr, &Settings::text},
-    {"Size", &Settings::size, nullptr},
+    {"X", &Settings::x, INT16_MIN, nullptr, false},
+    {"Y", &Settings::y, INT16_MIN, nullptr, false},
+    {"Source", nullptr, 0, &Settings::source, true},
+    {"Target", nullptr, 0, &Settings::target, true},
+    {"Copy", &Settings::copy, 0, nullptr, false},
+    {"Text", nullptr, 0, &Settings::text, false},
+    {"Size", &Settings::size, 0, nullptr, false},
 };
+
+// A signed decimal: blanks, an optional sign and the digits that follow;
+// no digits give 0, as the profile's integer reader gives. Held to the
+// 16-bit range.
+int16_t ParseNumber(LPCSTR text) {
+    while (*text == ' ' || *text == '\t') ++text;
+    bool negative = *text == '-';
+    if (*text == '-' || *text == '+') ++text;
+    long value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text)
+        if (value <= 32768) value = value * 10 + (*text - '0');
+    if (negative) value = -value;
+    return static_cast<int16_t>(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
+}
+
+// The profile's integer reader takes digits only and drops a minus sign, so
+// a number is read as its text.
+int16_t ReadNumber(QevProfile& profile, LPCSTR key, int16_t fallback) {
+    char fallbackText[8];
+    std::snprintf(fallbackText, sizeof fallbackText, "%d", int(fallback));
+    char text[64];
+    profile.ReadString(SettingsSection, key, fallbackText, text, sizeof text);
+    return ParseNumber(text);
+}
+
+// A stored directory in its normal form; one that cannot be a DOS directory
+// gives the fallback's (which is kept as it is where even that fails).
+void ReadDirectory(QevProfile& profile, LPCSTR key, LPCSTR fallback, char (&out)[256]) {
+    char stored[sizeof out];
+    profile.ReadString(SettingsSection, key, fallback, stored, sizeof stored);
+    if (NormalizeDosDirectory(stored, nullptr, out, sizeof out)) return;
+    if (NormalizeDosDirectory(fallback, nullptr, out, sizeof out)) return;
+    std::snprintf(out, sizeof out, "%s", fallback);
+}
 
 }  // namespace
 
 void ReadSettings(Settings& settings, const Settings& defaults) {
     QevProfile& profile = Profile();
     for (const SettingKey& k : kKeys) {
-        if (k.number)
-            settings.*k.number =
-                static_cast<int16_t>(profile.ReadInt(SettingsSection, k.key, defaults.*k.number));
+        if (k.number) {
+            int16_t value = ReadNumber(profile, k.key, defaults.*k.number);
+            settings.*k.number = value < k.least ? defaults.*k.number : value;
+        } else if (k.directory)
+            ReadDirectory(profile, k.key, defaults.*k.text, settings.*k.text);
         else
             profile.ReadString(SettingsSection, k.key, defaults.*k.text, settings.*k.text,
                                sizeof(settings.*k.text));
@@ -66,7 +110,7 @@ void BrowserWindow::LoadSettings(Settings& settings) {
     FormatText(defaults.source, "%c:%s", unsigned('a' + drive - 1), directory);
     GetSystemDirectory(defaults.target, sizeof defaults.target);
     defaults.copy = 1;
-    std::strcpy(defaults.text, DefaultSampleText);
+    std::snprintf(defaults.text, sizeof defaults.text, "%s", DefaultSampleText);
     defaults.size = 16;
     ReadSettings(settings, defaults);
 }
@@ -77,11 +121,10 @@ void BrowserWindow::OnDestroy() {
     GetWindowRect(handle, &rect);
     settings.x = static_cast<int16_t>(rect.left);
     settings.y = static_cast<int16_t>(rect.top);
-    std::strcpy(settings.source, sourcePath);
-    std::strcpy(settings.target, targetPath);
+    std::snprintf(settings.source, sizeof settings.source, "%s", sourcePath);
+    std::snprintf(settings.target, sizeof settings.target, "%s", targetPath);
     settings.copy = static_cast<int16_t>(SendMessage(copyCheck.GetHandle(), BM_GETCHECK, 0, 0));
-    std::strncpy(settings.text, sampleText, sizeof settings.text - 1);
-    settings.text[sizeof settings.text - 1] = 0;
+    std::snprintf(settings.text, sizeof settings.text, "%s", sampleText);
     settings.size = sampleSize;
     WriteSettings(settings);
     WinHelp(handle, Profile().HelpPath(), HELP_QUIT, 0);

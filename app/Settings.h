@@ -19,7 +19,9 @@ extern const char SettingsSection[];
 // The sample text of a first run.
 extern const char DefaultSampleText[];
 
-// Each key of settings from the file, falling back to defaults' field.
+// Each key of settings from the file, falling back to defaults' field:
+// numbers with their sign, the two directories in their normal form (one
+// that cannot be a DOS directory gives the default's).
 void ReadSettings(Settings& settings, const Settings& defaults);
 // All seven keys; failures are not looked at.
 void WriteSettings(const Settings& settings);

@@ -105,6 +105,13 @@ bool NormalizeDosPath(LPCSTR path, LPCSTR base, LPSTR out, UINT outBytes) {
     return true;
 }
 
+bool NormalizeDosDirectory(LPCSTR path, LPCSTR base, LPSTR out, UINT outBytes) {
+    if (!NormalizeDosPath(path, base, out, outBytes)) return false;
+    if (std::strlen(out) - 2 <= DosDirectoryMax) return true;  // after "x:"
+    out[0] = '\0';
+    return false;
+}
+
 bool IsDosRoot(LPCSTR normalPath) {
     return normalPath[0] != '\0' && normalPath[1] == ':' && normalPath[2] == '\\' && normalPath[3] == '\0';
 }

@@ -20,6 +20,14 @@ constexpr UINT DosPathMax = 79;
 // than DosPathMax.
 bool NormalizeDosPath(LPCSTR path, LPCSTR base, LPSTR out, UINT outBytes);
 
+// DOS keeps directories of at most 64 characters after the drive ("\fonts"),
+// so that a file in them still fits DosPathMax.
+constexpr UINT DosDirectoryMax = 64;
+
+// NormalizeDosPath for a directory: also false when the normal form is longer
+// than DOS keeps a directory (DosDirectoryMax after the drive).
+bool NormalizeDosDirectory(LPCSTR path, LPCSTR base, LPSTR out, UINT outBytes);
+
 // Whether a normal path is a drive's root ("c:\").
 bool IsDosRoot(LPCSTR normalPath);
 

@@ -33,4 +33,20 @@ char* DropLastChar(char* text) {
     return text;
 }
 
+bool AppendIfRoom(char* text, size_t bytes, const char* tail) {
+    // Measured within the buffer and compared by addition: no room is ever
+    // computed below zero.
+    size_t length = strnlen(text, bytes);
+    size_t tailLength = std::strlen(tail);
+    if (length + tailLength >= bytes) return false;
+    std::memcpy(text + length, tail, tailLength + 1);
+    return true;
+}
+
+bool AddBackslashIfRoom(char* text, size_t bytes) {
+    char last = bytes > 0 && strnlen(text, bytes) < bytes ? LastChar(text) : '\0';
+    if (last == ':' || last == '\\') return true;
+    return AppendIfRoom(text, bytes, "\\");
+}
+
 bool HasText(const char* text) { return text != nullptr && text[0] != '\0'; }

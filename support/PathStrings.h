@@ -2,6 +2,8 @@
 #ifndef GLYVANT_SUPPORT_PATH_STRINGS_H
 #define GLYVANT_SUPPORT_PATH_STRINGS_H
 
+#include <cstddef>
+
 // The last character; NUL for an empty string.
 char LastChar(const char* text);
 // Appends one character; returns text.
@@ -13,6 +15,10 @@ char* AddBackslash(char* text);
 char* StripBackslash(char* text);
 // Removes the last character, if any; returns text.
 char* DropLastChar(char* text);
+// The same for a buffer of bytes: appends only when the result fits whole,
+// and says whether it did. A text that fills its buffer is left unchanged.
+bool AppendIfRoom(char* text, size_t bytes, const char* tail);
+bool AddBackslashIfRoom(char* text, size_t bytes);
 // The string is given and not empty.
 bool HasText(const char* text);
 

@@ -220,7 +220,7 @@ TEST_F(BrowserTest, SettingsAreWrittenAtCloseAndReadAtTheNextStart) {
     EXPECT_EQ(Setting("X"), "40");
     EXPECT_EQ(Setting("Y"), "50");
     EXPECT_EQ(Setting("Source"), "c:\\fonts");
-    EXPECT_EQ(Setting("Target"), "C:\\INST") << "the case in which it was shown";
+    EXPECT_EQ(Setting("Target"), "c:\\inst") << "in normal form, as it was shown";
     EXPECT_EQ(Setting("Copy"), "0");
     EXPECT_EQ(Setting("Text"), "The quick brown fox jumped over the lazy dog.");
     EXPECT_EQ(Setting("Size"), "16");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -81,6 +82,38 @@ TEST_F(DosPathTest, NormalForms) {
         EXPECT_EQ(ok, c.normal != nullptr) << c.path;
         EXPECT_STREQ(out, c.normal ? c.normal : "") << c.path;
     }
+}
+
+// "c:\" and components of valid names, exactly length characters long.
+std::string PathOfLength(size_t length) {
+    std::string path = "c:\\";
+    while (path.size() < length) {
+        if (path.back() != '\\') path += '\\';
+        size_t part = std::min<size_t>(8, length - path.size());
+        if (length - path.size() - part == 1) --part;  // never end on a separator
+        path.append(part, 'd');
+    }
+    return path;
+}
+
+TEST_F(DosPathTest, DirectoriesHoldSixtyFourCharactersAfterTheDrive) {
+    const struct {
+        size_t length;
+        bool directory;
+    } cases[] = {{3, true}, {65, true}, {66, true}, {67, false}, {79, false}};
+    for (const auto& c : cases) {
+        std::string path = PathOfLength(c.length);
+        ASSERT_EQ(path.size(), c.length);
+        char out[256];
+        std::memset(out, '#', sizeof out);
+        EXPECT_EQ(NormalizeDosDirectory(path.c_str(), nullptr, out, sizeof out), c.directory)
+            << path;
+        EXPECT_STREQ(out, c.directory ? path.c_str() : "") << path;
+        EXPECT_TRUE(NormalizeDosPath(path.c_str(), nullptr, out, sizeof out)) << "a path still";
+    }
+    char out[256];
+    EXPECT_FALSE(NormalizeDosDirectory("c:\\a*", nullptr, out, sizeof out));
+    EXPECT_STREQ(out, "");
 }
 
 TEST_F(DosPathTest, AResultLongerThanTheBufferIsRefused) {

@@ -52,4 +52,40 @@ TEST(PathStrings, LastCharAppendCharHasText) {
     EXPECT_FALSE(HasText(nullptr));
 }
 
+struct BoundedCase {
+    const char* before;
+    size_t bytes;       // of the buffer
+    const char* tail;   // null: AddBackslashIfRoom
+    bool fits;
+    const char* after;
+};
+
+const BoundedCase kBoundedCases[] = {
+    {"c:\\fonts", 15, "\\*.ttf", true, "c:\\fonts\\*.ttf"},  // 14 characters and the NUL
+    {"c:\\fonts", 14, "\\*.ttf", false, "c:\\fonts"},       // one byte short for the NUL
+    {"abc", 4, "", true, "abc"},
+    {"abc", 4, "d", false, "abc"},                // the buffer is full
+    {"abcd", 4, "e", false, "abcd"},              // fuller than its buffer: no room below zero
+    {"", 1, "x", false, ""},
+    {"c:\\fonts", 10, nullptr, true, "c:\\fonts\\"},
+    {"c:\\fonts", 9, nullptr, false, "c:\\fonts"},
+    {"c:\\", 4, nullptr, true, "c:\\"},         // already ends in one
+    {"c:", 3, nullptr, true, "c:"},
+    {"", 2, nullptr, true, "\\"},
+};
+
+TEST(PathStrings, BoundedAppendsFitWholeOrLeaveTheText) {
+    for (const BoundedCase& c : kBoundedCases) {
+        char buffer[64];
+        std::memset(buffer, '#', sizeof buffer);
+        std::strcpy(buffer, c.before);
+        bool fits = c.tail ? AppendIfRoom(buffer, c.bytes, c.tail) : AddBackslashIfRoom(buffer, c.bytes);
+        EXPECT_EQ(fits, c.fits) << c.before << " + " << (c.tail ? c.tail : "\\") << " in " << c.bytes;
+        EXPECT_STREQ(buffer, c.after) << c.before;
+        if (std::strlen(c.before) < c.bytes) {
+            EXPECT_EQ(buffer[c.bytes], '#') << "nothing written past the buffer";
+        }
+    }
+}
+
 }  // namespace
