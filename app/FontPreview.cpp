@@ -1,6 +1,7 @@
 // Browsing: the source directory with its TrueType files, and the selected
 // file's name, installed state and sample.
 #include "app/BrowserWindow.h"
+#include "app/SampleDrawable.h"
 #include "graphics/PointSizeToHeight.h"
 #include "support/DosPath.h"
 #include "support/PathStrings.h"
@@ -34,8 +35,15 @@ BOOL BrowserWindow::ShowFont(LPCSTR path) {
     if (path != nullptr) {
         fontEntry.Select(path);
         LPCSTR name = fontEntry.DisplayName();
-        if (name != nullptr &&
-            sampleFont.Create(name, PointSizeToHeight(sampleSize, samplePane.GetHandle()), 0)) {
+        bool created =
+            name != nullptr && sampleFont.Create(name, PointSizeToHeight(sampleSize, samplePane.GetHandle()), 0);
+        // A font that draws nothing of the sample is not shown, nor installed.
+        if (created && !CanDrawSample(samplePane.GetHandle(), sampleFont.GetHandle(), sampleText)) {
+            sampleFont.Delete();
+            fontEntry.Release();
+            created = false;
+        }
+        if (created) {
             samplePane.font = sampleFont.GetHandle();
             if (fontEntry.installed) SetWindowText(installedText.GetHandle(), "installed");
             char line[PathBytes + 1];
