@@ -225,6 +225,39 @@ upper_third=$(echo "$third_alias" | tr 'a-z' 'A-Z')
 check "Alt+I: WIN.INI holds 'Liberation Sans (TrueType)=C:\\FONTS\\$upper_third.FOT'" \
   sh -c 'tr -d "\r" <"$1" | grep -qxF "$2"' - "$win_ini" "Liberation Sans (TrueType)=C:\\FONTS\\$upper_third.FOT"
 
+# ---- Whole paths from the directory dialog ---------------------------------------------
+# Alt+T, Tab to the target's Select button, Space: the dialog lists C:\FONTS
+# with its edit line all selected. The field's pictures are compared with
+# ones of the same path shown before (at the first start and just now).
+target_dialog() {  # target_dialog TEXT: types TEXT into the dialog and presses Enter
+  keys alt+t Tab space
+  sleep 0.8
+  xdotool type --delay 60 "$1"
+  keys Return
+  sleep 0.5
+}
+shot before-dialogs
+target_dialog '..\windows\system'
+shot relative-target
+check "dialog: '..\\windows\\system' below C:\\FONTS shows c:\\windows\\system" \
+  same_area relative-target first-start 48 129 286 12
+target_dialog 'c:/fonts'
+shot slashed-target
+check "dialog: 'c:/fonts' shows c:\\fonts" same_area slashed-target before-dialogs 48 129 286 12
+keys alt+t Tab space
+sleep 0.8
+shot before-wildcard
+xdotool type --delay 60 'c:\f*\x'
+keys Return
+sleep 0.5
+shot wildcard-target
+check_box "dialog: a wildcard in a folder is refused with a message" wildcard-target before-wildcard
+keys Return Escape
+sleep 0.5
+shot after-wildcard
+check "dialog: after the refusal and Cancel the target is still c:\\fonts" \
+  same_area after-wildcard before-dialogs 48 129 286 12
+
 # ---- The source chosen through the directory dialog; a file that is not a font -------
 # Alt+S to the source field, Tab to its Select button, Space opens the dialog;
 # a name typed on its edit line is taken below the listed directory.
