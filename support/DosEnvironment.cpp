@@ -1,14 +1,14 @@
 #include "support/DosEnvironment.h"
 
+#include "support/AsciiCase.h"
+
 #include <cstring>
 
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-
 // The value part of one "NAME=value" string when its name is `name`, else null.
 LPCSTR ValueOf(LPCSTR entry, LPCSTR name) {
-    while (*name != '\0' && Upper(*entry) == Upper(*name)) {
+    while (*name != '\0' && AsciiUpper(*entry) == AsciiUpper(*name)) {
         ++entry;
         ++name;
     }

@@ -1,6 +1,7 @@
 #include "support/FormatText.h"
 
-#include <cctype>
+#include "support/AsciiCase.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -60,8 +61,7 @@ char* EmitField(char* out, const char* text, const Conversion& conversion) {
 void NumberText(char (&text)[16], unsigned long value, const Ending& ending) {
     std::snprintf(text, sizeof text, ending.base == 10 ? "%lu" : "%lx", value);
     for (char* p = text; *p != '\0'; ++p)
-        *p = char(ending.upperCase ? std::toupper(static_cast<unsigned char>(*p))
-                                   : std::tolower(static_cast<unsigned char>(*p)));
+        *p = ending.upperCase ? AsciiUpper(*p) : AsciiLower(*p);
 }
 
 // Takes the ending's argument and emits it as a field.
