@@ -1,6 +1,6 @@
-// Glyvant's own resources as the build compiles them from resources/: the
-// accelerator table, the directory dialog's template, the frame icon (also
-// written as a picture beside the test program for a look) and the exports.
+// Glyvant's own resources as the build compiles them from resources/: what
+// its accelerators do, the frame icon (also written as a picture beside the
+// test program for a look) and the exports.
 #include "res/ResourceLookup.h"
 
 #include "gdi/PngWriter.h"
@@ -11,7 +11,10 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
+#include "app/CommandIds.h"
 #include "tests/helpers/GlyvantResources.h"
+#include "tests/platform/user/UserFixture.h"
 
 
 namespace {
@@ -20,73 +23,42 @@ using namespace platform::res;
 
 const ResourceSet& Glyvant() { return GlyvantScriptResources(); }
 
-TEST(GlyvantResources, AcceleratorTable) {
-    const AcceleratorTable* table = FindAccelerators(Glyvant(), "ACCEL");
-    ASSERT_NE(table, nullptr);
-    const uint8_t altLetter = kAccelAlt | kAccelNoInvert;  // an ASCII entry
-    const AcceleratorEntry expected[] = {
-        {altLetter, 's', 102}, {altLetter, 't', 105}, {altLetter, 'c', 108}, {altLetter, 'f', 110},
-        {altLetter, 'i', 112}, {altLetter, 'q', 116}, {altLetter, 'h', 114},
-        {kAccelVirtKey | kAccelNoInvert, 0x70, 114},  // VK_F1
+// Each key of the main window gives its command. (What the directory
+// dialog's template builds is tested with the dialog manager, in
+// tests/platform/dialogs/DirectoryTemplateTest.cpp.)
+class GlyvantAccelerators : public usertest::UserTest {
+protected:
+    ScopedResources resources{GlyvantScriptResources()};
+};
+
+TEST_F(GlyvantAccelerators, EachKeyGivesItsCommand) {
+    namespace drv = platform::offscreen;
+    struct Case {
+        const char* keys;
+        std::vector<int> chord;
+        std::vector<WPARAM> commands;
     };
-    ASSERT_EQ(table->count, 8u);
-    for (size_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(table->entries[i].flags, expected[i].flags) << i;
-        EXPECT_EQ(table->entries[i].key, expected[i].key) << i;
-        EXPECT_EQ(table->entries[i].cmd, expected[i].cmd) << i;
-    }
-}
-
-struct ExpectedControl {
-    const char* className;
-    const char* text;
-    int id;
-    uint32_t style;  // besides WS_CHILD | WS_VISIBLE
-    int x, y, cx, cy;
-};
-
-// Window styles by their Windows 3.1 values, so that the check does not lean
-// on the compiler's own table.
-constexpr uint32_t kBorder = 0x00800000, kVScroll = 0x00200000, kGroup = 0x00020000, kTabStop = 0x00010000;
-
-const ExpectedControl kDialogDirControls[] = {
-    {"STATIC", "&Directory:", -1, kGroup /* SS_LEFT */, 7, 4, 92, 9},
-    {"EDIT", "", 901, kBorder | kTabStop | 0x0080 /* ES_AUTOHSCROLL */ | 0x0400 /* ES_OEMCONVERT */, 7, 15, 92, 12},
-    {"STATIC", "", 905, kGroup | 0x0080 /* SS_NOPREFIX */, 7, 32, 92, 9},
-    {"LISTBOX", "", 903, kBorder | kVScroll | kTabStop | 0x0001 /* LBS_NOTIFY */, 7, 47, 92, 69},
-    {"STATIC", "Dri&ves:", 1091, kGroup, 7, 118, 92, 9},
-    {"COMBOBOX", "", 902,
-     0x0003 /* CBS_DROPDOWNLIST */ | 0x0100 /* CBS_SORT */ | 0x0040 /* CBS_AUTOHSCROLL */ | kBorder | kVScroll | kTabStop,
-     7, 128, 92, 68},
-    {"BUTTON", "OK", 1, 0x0001 /* BS_DEFPUSHBUTTON */ | kTabStop | kGroup, 105, 5, 50, 14},
-    {"BUTTON", "Cancel", 2, 0x0000 /* BS_PUSHBUTTON */ | kTabStop | kGroup, 105, 23, 50, 14},
-};
-
-TEST(GlyvantResources, DirectoryDialogTemplate) {
-    const DialogTemplate* dialog = FindDialog(Glyvant(), "DialogDir");
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_STREQ(dialog->name, "DIALOGDIR");
-    // WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT
-    EXPECT_EQ(dialog->style, 0x80000000u | 0x00C00000u | 0x00080000u | 0x0080u | 0x0040u);
-    EXPECT_EQ(dialog->x, 32);
-    EXPECT_EQ(dialog->y, 32);
-    EXPECT_EQ(dialog->cx, 161);
-    EXPECT_EQ(dialog->cy, 146);
-    EXPECT_STREQ(dialog->caption, "Directory");
-    EXPECT_EQ(dialog->fontSize, 8);
-    EXPECT_STREQ(dialog->fontFace, "Helv");
-    ASSERT_EQ(dialog->controlCount, 8u);
-    for (size_t i = 0; i < 8; ++i) {
-        const DialogControl& got = dialog->controls[i];
-        const ExpectedControl& want = kDialogDirControls[i];
-        EXPECT_STREQ(got.className, want.className) << i;
-        EXPECT_STREQ(got.text, want.text) << i;
-        EXPECT_EQ(got.id, want.id) << i;
-        EXPECT_EQ(got.style, 0x50000000u | want.style) << std::hex << i;
-        EXPECT_EQ(got.x, want.x) << i;
-        EXPECT_EQ(got.y, want.y) << i;
-        EXPECT_EQ(got.cx, want.cx) << i;
-        EXPECT_EQ(got.cy, want.cy) << i;
+    const Case cases[] = {
+        {"Alt+S", {VK_MENU, 'S'}, {CMD_SOURCE_KEY}},   {"Alt+T", {VK_MENU, 'T'}, {CMD_TARGET_KEY}},
+        {"Alt+C", {VK_MENU, 'C'}, {CMD_COPY_KEY}},     {"Alt+F", {VK_MENU, 'F'}, {CMD_FILE_KEY}},
+        {"Alt+I", {VK_MENU, 'I'}, {CMD_INSTALL_KEY}},  {"Alt+Q", {VK_MENU, 'Q'}, {CMD_QUIT_KEY}},
+        {"Alt+H", {VK_MENU, 'H'}, {CMD_HELP_KEY}},     {"F1", {VK_F1}, {CMD_HELP_KEY}},
+        {"S alone types", {'S'}, {}},                  {"Alt+X is no key", {VK_MENU, 'X'}, {}},
+    };
+    for (const Case& c : cases) {
+        HWND w = Top("Main");
+        SetFocus(w);
+        HACCEL table = LoadAccelerators(GetProgramInstance(), "ACCEL");
+        ASSERT_NE(table, 0);
+        usertest::Drain();
+        platform::TraceStart();
+        for (int vk : c.chord) drv::KeyDown(vk);  // a chord: all down, then up in reverse
+        for (auto vk = c.chord.rbegin(); vk != c.chord.rend(); ++vk) drv::KeyUp(*vk);
+        usertest::Drain(table, w);
+        std::vector<WPARAM> got;
+        for (const usertest::Delivery& d : usertest::Deliveries({WM_COMMAND})) got.push_back(d.wParam);
+        EXPECT_EQ(got, c.commands) << c.keys;
+        DestroyWindow(w);
     }
 }
 
