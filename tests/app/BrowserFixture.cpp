@@ -10,6 +10,7 @@
 #include "controls/ListBox.h"
 #include "controls/Static.h"
 #include "tests/helpers/MissingTool.h"
+#include "tests/helpers/HostFonts.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int);
 
@@ -20,8 +21,8 @@ using Clock = std::chrono::steady_clock;
 
 // Real TrueType files with long host names; the machine shows them as 8.3.
 const char* const kFonts[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf",
+    hostfonts::DejaVuSans,
+    hostfonts::LiberationSerif,
 };
 
 // The text of a message box: the last word-wrapped DrawText of the trace that

@@ -17,6 +17,7 @@
 #include "tests/helpers/MissingTool.h"
 #include "tests/helpers/TempMachine.h"
 #include "tests/platform/gdi/DrawableFontFixture.h"
+#include "tests/helpers/HostFonts.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ std::vector<NamedFont> FixtureFonts() {
 // The TrueType files of the machine's font packages that the tests use.
 std::vector<fs::path> CorpusFiles() {
     std::vector<fs::path> files;
-    for (const char* dir : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation",
-                            "/usr/share/fonts/truetype/liberation2"}) {
+    for (const char* dir : {hostfonts::DejaVuDir, hostfonts::LiberationDir, hostfonts::Liberation2Dir}) {
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(dir, error))
             if (entry.path().extension() == ".ttf") files.push_back(entry.path());

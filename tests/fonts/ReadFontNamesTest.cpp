@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/helpers/HostFonts.h"
 
 namespace {
 
@@ -305,7 +306,7 @@ TEST_F(ReadFontNamesTest, SpecialFilesDoNotHang) {
 // ---- Real fonts -------------------------------------------------------------------
 
 TEST_F(ReadFontNamesTest, DejaVuFonts) {
-    const std::string dir = "/usr/share/fonts/truetype/dejavu/";
+    const std::string dir = std::string(hostfonts::DejaVuDir) + "/";
     struct { const char* file; const char* fullName; } cases[] = {
         {"DejaVuSans.ttf", "DejaVu Sans"},
         {"DejaVuSans-Bold.ttf", "DejaVu Sans Bold"},

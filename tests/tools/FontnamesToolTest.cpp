@@ -15,6 +15,7 @@
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "tests/helpers/HostFonts.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ protected:
 TEST_F(FontnamesTool, PrintsOneLinePerFile) {
     std::string named = Place("small.ttf", fontfix::SmallFont());
     std::string nameless = Place("nameless.ttf", fontfix::Truncated(fontfix::SmallFont(), 100));
-    std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string dejavu = hostfonts::DejaVuSans;
 
     ToolRun plain = RunTool({named, nameless, dejavu});
     EXPECT_EQ(0, plain.exitCode) << plain.err;

@@ -5,13 +5,14 @@
 #include <cstdio>
 
 #include "gdi/FontTable.h"
+#include "tests/helpers/HostFonts.h"
 
 using gditest::SurfaceTest;
 using platform::gdi::FontTable;
 
 namespace {
 
-const char kHostSerif[] = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+const char* const kHostSerif = hostfonts::DejaVuSerif;
 
 std::string FaceOf(HDC dc) {
     char face[LF_FACESIZE] = {};

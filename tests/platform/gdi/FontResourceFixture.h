@@ -17,11 +17,12 @@
 #include "GdiFixture.h"
 #include "tests/helpers/TempMachine.h"
 #include "tests/helpers/MissingTool.h"
+#include "tests/helpers/HostFonts.h"
 
 namespace gditest {
 
-constexpr char kSerifFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
-constexpr char kSansFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kSerifFile = hostfonts::DejaVuSerifBold;
+constexpr const char* kSansFile = hostfonts::DejaVuSans;
 constexpr char kSerifFull[] = "DejaVu Serif Bold";
 constexpr char kSerifFamily[] = "DejaVu Serif";
 

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "gdi/FotFile.h"
+#include "tests/helpers/HostFonts.h"
 
 using gditest::FontResourceTest;
 using gditest::kSerifFamily;
@@ -286,7 +287,7 @@ namespace {
 TEST_F(FontResourceTest, FullNameLongerThanAFaceNameIsFoundByItsFirst31Characters) {
     const char* kLongFull = "DejaVu Sans Condensed Bold Oblique";
     testhelp::WriteHostFile(C("fonts/long.ttf"), testhelp::ReadHostFile(
-        "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-BoldOblique.ttf"));
+        hostfonts::DejaVuSansCondensedBoldOblique));
     ASSERT_TRUE(CreateScalableFontResource(0, "C:\\TMP\\LONG.FOT", "C:\\FONTS\\LONG.TTF", ""));
     ASSERT_EQ(AddFontResource("C:\\TMP\\LONG.FOT"), 1);
     EXPECT_EQ(FaceFor(kLongFull), "DejaVu Sans Condensed");
