@@ -40,10 +40,7 @@ void BrowserWindow::OnCommand(WORD id, HWND, WORD code) {
     const bool enter = code == EnterCode;
     switch (id) {
     case IdSourceEdit:
-        if (code == EN_SETFOCUS) pathEdited = Differs(sourceEdit, sourcePath);
-        if (code == EN_CHANGE) pathEdited = 1;
-        if (code == EN_KILLFOCUS || enter) TakeSourcePath();
-        if (enter) SetFocus(targetEdit.GetHandle());
+        OnPathCommand(SourceField(), code);
         break;
     case IdSourceKey:
         SetFocus(sourceEdit.GetHandle());
@@ -52,10 +49,7 @@ void BrowserWindow::OnCommand(WORD id, HWND, WORD code) {
         SelectSourcePath();
         break;
     case IdTargetEdit:
-        if (code == EN_SETFOCUS) pathEdited = Differs(targetEdit, targetPath);
-        if (code == EN_CHANGE) pathEdited = 1;
-        if (code == EN_KILLFOCUS || enter) TakeTargetPath();
-        if (enter) SetFocus(copyCheck.GetHandle());
+        OnPathCommand(TargetField(), code);
         break;
     case IdTargetKey:
         SetFocus(targetEdit.GetHandle());
@@ -100,20 +94,32 @@ bool BrowserWindow::TakePendingPath() {
     return true;
 }
 
-bool BrowserWindow::TakeSourcePath() {
-    return TakePath(sourceEdit, sourcePath, &BrowserWindow::ShowSourcePath);
+BrowserWindow::PathField BrowserWindow::SourceField() {
+    return {sourceEdit, sourcePath, "Source path:", &BrowserWindow::ShowSourcePath, targetEdit};
 }
 
-bool BrowserWindow::TakeTargetPath() {
-    return TakePath(targetEdit, targetPath, &BrowserWindow::ShowTargetPath);
+BrowserWindow::PathField BrowserWindow::TargetField() {
+    return {targetEdit, targetPath, "Target path:", &BrowserWindow::ShowTargetPath, copyCheck};
 }
 
-bool BrowserWindow::TakePath(QevEdit& field, char* path, void (BrowserWindow::*show)()) {
+void BrowserWindow::OnPathCommand(const PathField& field, WORD code) {
+    const bool enter = code == EnterCode;
+    if (code == EN_SETFOCUS) pathEdited = Differs(field.edit, field.path);
+    if (code == EN_CHANGE) pathEdited = 1;
+    if (code == EN_KILLFOCUS || enter) TakePath(field);
+    if (enter) SetFocus(field.afterEnter.GetHandle());
+}
+
+bool BrowserWindow::TakeSourcePath() { return TakePath(SourceField()); }
+
+bool BrowserWindow::TakeTargetPath() { return TakePath(TargetField()); }
+
+bool BrowserWindow::TakePath(const PathField& field) {
     if (pathEdited != 1) return true;
     char typed[PathBytes];
-    GetWindowText(field.GetHandle(), typed, PathBytes);
-    if (TakeDirectory(typed, path)) {
-        (this->*show)();
+    GetWindowText(field.edit.GetHandle(), typed, PathBytes);
+    if (TakeDirectory(typed, field.path)) {
+        (this->*field.show)();
         pathEdited = 0;  // the field shows its buffer again
         return true;
     }
@@ -121,8 +127,8 @@ bool BrowserWindow::TakePath(QevEdit& field, char* path, void (BrowserWindow::*s
     // closes) no message comes up: the text stays, to be taken when the
     // field is left again.
     if (GetActiveWindow() != handle) return false;
-    SetWindowText(field.GetHandle(), path);
-    SendMessage(field.GetHandle(), EM_SETSEL, 0, MAKELONG(0, -1));
+    SetWindowText(field.edit.GetHandle(), field.path);
+    SendMessage(field.edit.GetHandle(), EM_SETSEL, 0, MAKELONG(0, -1));
     pathEdited = 0;  // before the message takes the focus away
     ShowError(NotADirectory(typed).c_str());
     return false;
@@ -159,20 +165,15 @@ bool ChooseDirectory(HWND owner, LPCSTR title, LPCSTR path, char* answer) {
 
 }  // namespace
 
-void BrowserWindow::SelectSourcePath() {
-    char chosen[PathBytes];
-    if (!ChooseDirectory(handle, "Source path:", sourcePath, chosen)) return;
-    if (TakeDirectory(chosen, sourcePath))
-        ShowSourcePath();
-    else
-        ShowError(NotADirectory(chosen).c_str());
-}
+void BrowserWindow::SelectSourcePath() { SelectPath(SourceField()); }
 
-void BrowserWindow::SelectTargetPath() {
+void BrowserWindow::SelectTargetPath() { SelectPath(TargetField()); }
+
+void BrowserWindow::SelectPath(const PathField& field) {
     char chosen[PathBytes];
-    if (!ChooseDirectory(handle, "Target path:", targetPath, chosen)) return;
-    if (TakeDirectory(chosen, targetPath))
-        ShowTargetPath();
+    if (!ChooseDirectory(handle, field.dialogTitle, field.path, chosen)) return;
+    if (TakeDirectory(chosen, field.path))
+        (this->*field.show)();
     else
         ShowError(NotADirectory(chosen).c_str());
 }

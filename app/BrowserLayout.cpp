@@ -127,8 +127,8 @@ LRESULT BrowserWindow::OnCreate(LPARAM) {
     std::snprintf(sourcePath, PathBytes, "%s", settings.source);
     std::snprintf(targetPath, PathBytes, "%s", settings.target);
     SendMessage(copyCheck.GetHandle(), BM_SETCHECK, settings.copy, 0);
-    std::snprintf(sampleText, SampleTextBytes, "%s", settings.text);
-    samplePane.text = sampleText;
+    std::snprintf(sampleText.get(), SampleTextBytes, "%s", settings.text);
+    samplePane.text = sampleText.get();
     sampleSize = settings.size;
     // The first state: the source with its files, the target, the focus in
     // the source field.

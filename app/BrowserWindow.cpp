@@ -6,10 +6,7 @@ BrowserWindow::BrowserWindow() : sampleText(new char[SampleTextBytes]) {
     text = "Glyvant";
 }
 
-BrowserWindow::~BrowserWindow() {
-    delete[] sampleText;
-    sampleText = nullptr;
-}
+BrowserWindow::~BrowserWindow() = default;
 
 LRESULT BrowserWindow::HandleMessage() {
     switch (message) {

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "app/SamplePane.h"
 #include "app/Settings.h"
 #include "fonts/FontEntry.h"
@@ -41,7 +43,7 @@ public:
     QevFont sampleFont;
     SamplePane samplePane;
     QevStatic installedText;
-    char* sampleText;
+    std::unique_ptr<char[]> sampleText;  // SampleTextBytes
     int16_t sampleSize = 0;
     FontEntry fontEntry;
     QevStatic nameLabel;
@@ -58,7 +60,7 @@ public:
 
     // Caption "Glyvant"; the frame style without the maximize box.
     BrowserWindow();
-    // Frees sampleText; the members then go in reverse order.
+    // The members go in reverse order.
     ~BrowserWindow() override;
     // WM_CREATE, WM_DESTROY, WM_ACTIVATE, WM_SETFOCUS and WM_COMMAND go to
     // their handlers; every other message to QevFrame.
@@ -99,7 +101,23 @@ private:
     // message and the field shows the buffer again. False when refused.
     bool TakeSourcePath();
     bool TakeTargetPath();
-    bool TakePath(QevEdit& field, char* path, void (BrowserWindow::*show)());
+
+    // One of the two path fields: its edit, the buffer it shows, the title of
+    // its directory dialog, how it shows a new path, and where Enter goes.
+    struct PathField {
+        QevEdit& edit;
+        char* path;
+        LPCSTR dialogTitle;
+        void (BrowserWindow::*show)();
+        QevWindow& afterEnter;
+    };
+    PathField SourceField();
+    PathField TargetField();
+    // The edit's notifications and the wrapper's Enter.
+    void OnPathCommand(const PathField& field, WORD code);
+    bool TakePath(const PathField& field);
+    // Runs the directory dialog from the field's path and takes its answer.
+    void SelectPath(const PathField& field);
     // A stop-icon message box captioned "Glyvant Error".
     void ShowError(LPCSTR text);
     void ShowHelpIndex();

@@ -38,7 +38,7 @@ BOOL BrowserWindow::ShowFont(LPCSTR path) {
         bool created =
             name != nullptr && sampleFont.Create(name, PointSizeToHeight(sampleSize, samplePane.GetHandle()), 0);
         // A font that draws nothing of the sample is not shown, nor installed.
-        if (created && !CanDrawSample(samplePane.GetHandle(), sampleFont.GetHandle(), sampleText)) {
+        if (created && !CanDrawSample(samplePane.GetHandle(), sampleFont.GetHandle(), sampleText.get())) {
             sampleFont.Delete();
             fontEntry.Release();
             created = false;

@@ -124,7 +124,7 @@ void BrowserWindow::OnDestroy() {
     std::snprintf(settings.source, sizeof settings.source, "%s", sourcePath);
     std::snprintf(settings.target, sizeof settings.target, "%s", targetPath);
     settings.copy = static_cast<int16_t>(SendMessage(copyCheck.GetHandle(), BM_GETCHECK, 0, 0));
-    std::snprintf(settings.text, sizeof settings.text, "%s", sampleText);
+    std::snprintf(settings.text, sizeof settings.text, "%s", sampleText.get());
     settings.size = sampleSize;
     WriteSettings(settings);
     WinHelp(handle, Profile().HelpPath(), HELP_QUIT, 0);
