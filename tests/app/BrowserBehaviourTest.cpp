@@ -56,7 +56,7 @@ TEST_F(BrowserTest, ASourceFieldLeftWithoutAnEditKeepsTheList) {
 }
 
 TEST_F(BrowserTest, TheSampleIsDrawnInTheSizeTheSettingsGive) {
-    WritePrivateProfileString("Glyvant Settings", "Size", "30", Profile().IniPath(false));
+    Store("Size", "30");
     long height = 0;
     RunProgram({
         Keys({{VK_MENU, 'F'}, {VK_HOME}}),

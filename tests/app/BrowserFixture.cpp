@@ -1,5 +1,7 @@
 #include "tests/app/BrowserFixture.h"
 
+#include "support/QevProfile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -205,6 +207,16 @@ Step Quit() { return Keys({{VK_MENU, 'Q'}}); }
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+void Store(const char* key, const std::string& value) {
+    WritePrivateProfileString("Glyvant Settings", key, value.c_str(), Profile().IniPath(false));
+}
+
+std::string Stored(const char* key) {
+    char value[300] = "";
+    GetPrivateProfileString("Glyvant Settings", key, "(none)", value, sizeof value, Profile().IniPath(false));
+    return value;
 }
 
 }  // namespace apptest

@@ -74,6 +74,11 @@ Step Quit();                                     // Alt+Q
 
 std::string Lower(std::string text);
 
+// The program's own settings file (GLYVANT.INI, section "Glyvant Settings").
+void Store(const char* key, const std::string& value);
+// The stored value, "(none)" when there is none.
+std::string Stored(const char* key);
+
 }  // namespace apptest
 
 #endif

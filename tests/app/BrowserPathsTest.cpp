@@ -17,16 +17,6 @@ constexpr int kSource = 101;
 constexpr int kTarget = 104;
 const char kSystem[] = "c:\\windows\\system";
 
-void Store(const char* key, const std::string& value) {
-    WritePrivateProfileString("Glyvant Settings", key, value.c_str(), Profile().IniPath(false));
-}
-
-std::string Stored(const char* key) {
-    char value[300] = "";
-    GetPrivateProfileString("Glyvant Settings", key, "(none)", value, sizeof value,
-                            Profile().IniPath(false));
-    return value;
-}
 
 std::string FontsValue(const std::string& name) {
     char value[256] = "";

@@ -10,16 +10,6 @@
 namespace apptest {
 namespace {
 
-void Store(const char* key, const std::string& value) {
-    WritePrivateProfileString("Glyvant Settings", key, value.c_str(), Profile().IniPath(false));
-}
-
-std::string Stored(const char* key) {
-    char value[300] = "";
-    GetPrivateProfileString("Glyvant Settings", key, "(none)", value, sizeof value,
-                            Profile().IniPath(false));
-    return value;
-}
 
 // Stand-ins for "the screen's width (height) less the window's".
 constexpr int kRightEdge = 10000;

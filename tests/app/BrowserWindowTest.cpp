@@ -199,12 +199,6 @@ TEST_F(BrowserTest, EnterWalksTheFormAndTheAltKeysJumpToTheirFields) {
     EXPECT_TRUE(boxes.empty());
 }
 
-std::string Setting(const char* key) {
-    char value[300] = "";
-    GetPrivateProfileString("Glyvant Settings", key, "(none)", value, sizeof value,
-                            Profile().IniPath(false));
-    return value;
-}
 
 TEST_F(BrowserTest, SettingsAreWrittenAtCloseAndReadAtTheNextStart) {
     testhelp::MakeDirs(machine.SystemDrive() + "/inst");
@@ -217,15 +211,15 @@ TEST_F(BrowserTest, SettingsAreWrittenAtCloseAndReadAtTheNextStart) {
         Check([] { MoveWindow(MainWindow(), 40, 50, 400, 420, TRUE); }),
         Quit(),
     });
-    EXPECT_EQ(Setting("X"), "40");
-    EXPECT_EQ(Setting("Y"), "50");
-    EXPECT_EQ(Setting("Source"), "c:\\fonts");
-    EXPECT_EQ(Setting("Target"), "c:\\inst") << "in normal form, as it was shown";
-    EXPECT_EQ(Setting("Copy"), "0");
-    EXPECT_EQ(Setting("Text"), "The quick brown fox jumped over the lazy dog.");
-    EXPECT_EQ(Setting("Size"), "16");
+    EXPECT_EQ(Stored("X"), "40");
+    EXPECT_EQ(Stored("Y"), "50");
+    EXPECT_EQ(Stored("Source"), "c:\\fonts");
+    EXPECT_EQ(Stored("Target"), "c:\\inst") << "in normal form, as it was shown";
+    EXPECT_EQ(Stored("Copy"), "0");
+    EXPECT_EQ(Stored("Text"), "The quick brown fox jumped over the lazy dog.");
+    EXPECT_EQ(Stored("Size"), "16");
 
-    WritePrivateProfileString("Glyvant Settings", "Text", "Hello", Profile().IniPath(false));
+    Store("Text", "Hello");
     RunProgram({
         WaitFor([] { return MainWindow() != 0; }),
         Check([] {
@@ -238,7 +232,7 @@ TEST_F(BrowserTest, SettingsAreWrittenAtCloseAndReadAtTheNextStart) {
         }),
         Quit(),
     });
-    EXPECT_EQ(Setting("Text"), "Hello");
+    EXPECT_EQ(Stored("Text"), "Hello");
 }
 
 }  // namespace

@@ -73,15 +73,12 @@ TEST_F(QevFrameTest, FailedOpenShowsNothing) {
 // A frame whose window the full registry could not bind would never count,
 // so closing it would post no quit: its Open fails instead.
 TEST_F(QevFrameTest, OpenWithAFullRegistryFails) {
-    std::vector<HWND> fillers;
-    for (HWND fake = 0xF000; frameRegistry.Insert(fake, nullptr); ++fake) {
-        fillers.push_back(fake);
-        ASSERT_LT(fillers.size(), 100u);
-    }
+    wintest::RegistryFiller filler(frameRegistry);
+    ASSERT_TRUE(filler.Full());
     Frame frame;
     BOOL opened = frame.Open();
     HWND handle = frame.GetHandle();
-    for (HWND fake : fillers) frameRegistry.Remove(fake);
+    filler.Remove();
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(handle, 0);
     EXPECT_EQ(QevFrame::LiveFrames(), 0u);

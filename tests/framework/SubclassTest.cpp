@@ -144,19 +144,14 @@ TEST_F(Subclass, DeletingAnAttachedWrapperDestroysTheControlThroughItsOwnProcedu
 }
 
 TEST_F(Subclass, FullRegistryLeavesTheControlAlone) {
-    // Fill every free slot with handles no window has.
-    std::vector<HWND> fillers;
-    for (HWND fake = 0xF000; subclassRegistry.Insert(fake, nullptr); ++fake) {
-        fillers.push_back(fake);
-        ASSERT_LT(fillers.size(), 100u);
-    }
+    wintest::RegistryFiller filler(subclassRegistry);
+    ASSERT_TRUE(filler.Full());
     Watched wrapper;
     platform::TraceStart();
     EXPECT_EQ(wrapper.Attach(control, GWL_WNDPROC), 0);
     EXPECT_EQ(wrapper.GetHandle(), 0);
     EXPECT_TRUE(Calls("SetWindowLong").empty());
     EXPECT_EQ(GetWindowLong(control, GWL_WNDPROC), original);
-    for (HWND fake : fillers) subclassRegistry.Remove(fake);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "framework/QevFrame.h"
 #include "framework/QevWindow.h"
+#include "framework/QevWindowRegistry.h"
 
 #include <platform_ext.h>
 
@@ -117,6 +118,25 @@ inline HWND CreateWindowWithHandle(HWND wanted, LPCSTR className, HWND parent, U
     }
     return 0;
 }
+
+// Fills every free slot of a registry with handles no window has, so that
+// the next window cannot be bound; Remove() gives the slots back.
+class RegistryFiller {
+public:
+    explicit RegistryFiller(QevWindowRegistry& registry) : registry_(registry) {
+        for (HWND fake = 0xF000; fake < 0xF100 && registry_.Insert(fake, nullptr); ++fake) fillers_.push_back(fake);
+    }
+    ~RegistryFiller() { Remove(); }
+    bool Full() const { return fillers_.size() < 0x100; }
+    void Remove() {
+        for (HWND fake : fillers_) registry_.Remove(fake);
+        fillers_.clear();
+    }
+
+private:
+    QevWindowRegistry& registry_;
+    std::vector<HWND> fillers_;
+};
 
 // Removes every waiting message, WM_QUIT included. A window waiting to be
 // painted is validated, as WM_PAINT comes for as long as it waits.
