@@ -96,12 +96,17 @@ FontResourceResult PlaceCopy(LPCSTR path, LPCSTR destination, FontResourceMade& 
     }
 }
 
+bool FileThere(LPCSTR path) {
+    HFILE file = _lopen(path, OF_READ | OF_SHARE_DENY_NONE);
+    if (file == HFILE_ERROR) return false;
+    _lclose(file);
+    return true;
+}
+
 // How a resource file already at resource compares with the one that would
 // be made, which is made under a temporary name for it.
 ContentMatch PresentResource(LPCSTR resource, LPCSTR fontFile, LPCSTR currentPath) {
-    HFILE present = _lopen(resource, OF_READ | OF_SHARE_DENY_NONE);
-    if (present == HFILE_ERROR) return ContentMatch::Missing;
-    _lclose(present);
+    if (!FileThere(resource)) return ContentMatch::Missing;
     char temp[TempPathBytes];
     if (!MakeResourceBeside(resource, temp, fontFile, currentPath)) return ContentMatch::Different;
     ContentMatch match = CompareContent(resource, temp);
@@ -142,14 +147,15 @@ FontResourceResult MakeFontResource(LPCSTR path, LPSTR resource, bool copy, Font
 
     // Nothing is made while a name it needs belongs to another font; files
     // that hold just what would be written are used as they are.
-    if (RegisteredResources().Names(resource))
-        return Refuse(FontResourceResult::NameRegistered, resource, made);
     if (copying) {
         ContentMatch present = CompareContent(names.copyDestination, path);
         if (present == ContentMatch::Different)
             return Refuse(FontResourceResult::FileInTheWay, names.copyDestination, made);
         copying = present == ContentMatch::Missing;
     }
+    if (RegisteredResources().Names(resource))
+        return Refuse(FileThere(resource) ? FontResourceResult::FileInTheWay : FontResourceResult::NameRegistered,
+                      resource, made);
     ContentMatch resourcePresent = PresentResource(resource, fontFile, currentPath);
     if (resourcePresent == ContentMatch::Different)
         return Refuse(FontResourceResult::FileInTheWay, resource, made);
