@@ -103,27 +103,71 @@ bool FileThere(LPCSTR path) {
     return true;
 }
 
+// How the resource file is to name its font file.
+struct FontFileRef {
+    LPCSTR fontFile;     // a full path, or a bare name
+    LPCSTR currentPath;  // where a bare name is found while the resource is made
+};
+
 // How a resource file already at resource compares with the one that would
-// be made, which is made under a temporary name for it.
-ContentMatch PresentResource(LPCSTR resource, LPCSTR fontFile, LPCSTR currentPath) {
-    if (!FileThere(resource)) return ContentMatch::Missing;
+// be made, which is made under a temporary name for it. False when that
+// cannot be made, so that nothing can be told.
+bool PresentResource(LPCSTR resource, const FontFileRef& font, ContentMatch& present) {
+    present = ContentMatch::Missing;
+    if (!FileThere(resource)) return true;
     char temp[TempPathBytes];
-    if (!MakeResourceBeside(resource, temp, fontFile, currentPath)) return ContentMatch::Different;
-    ContentMatch match = CompareContent(resource, temp);
+    if (!MakeResourceBeside(resource, temp, font.fontFile, font.currentPath)) return false;
+    present = CompareContent(resource, temp);
     DosDeleteFile(temp);
-    return match;
+    return true;
 }
 
 // The resource file, made where no file is (the system never writes over
 // one). One that another process made meanwhile is used when it is the same.
-FontResourceResult CreateResource(LPCSTR resource, LPCSTR fontFile, LPCSTR currentPath,
-                                  FontResourceMade& made) {
-    if (CreateScalableFontResource(0, resource, fontFile, currentPath)) {
+FontResourceResult CreateResource(LPCSTR resource, const FontFileRef& font, FontResourceMade& made) {
+    if (CreateScalableFontResource(0, resource, font.fontFile, font.currentPath)) {
         Copy(made.resource, resource, sizeof made.resource);
         return FontResourceResult::Made;
     }
-    ContentMatch present = PresentResource(resource, fontFile, currentPath);
-    return present == ContentMatch::Missing ? Fail(made) : UseOrRefuse(present, resource, made);
+    ContentMatch present = ContentMatch::Missing;
+    if (!PresentResource(resource, font, present) || present == ContentMatch::Missing) return Fail(made);
+    return UseOrRefuse(present, resource, made);
+}
+
+// What an install is to make, decided before anything is made.
+struct Plan {
+    FontFileRef font;
+    bool copying;         // the font file is to be copied
+    bool makingResource;  // the resource file is to be created: none is there
+};
+
+// The checks made before anything: a name that another font holds refuses
+// the install; a copy destination or resource file that holds just what
+// would be written is used as it is.
+FontResourceResult MakePlan(LPCSTR path, LPCSTR resource, bool copy, const FontFileNames& names, Plan& plan,
+                            FontResourceMade& made) {
+    // A copy in the Windows or System directory is named by bare file name,
+    // found through the source directory while the resource is made; every
+    // other resource names the selected file by its full path.
+    plan.font = {path, ""};
+    if (copy && IsSystemDir(names.copyDestination)) plan.font = {names.fileName, names.sourceDir};
+
+    plan.copying = copy && !SamePath(names.copyDestination, path);
+    if (plan.copying && names.copyDestination[0] == '\0') return FontResourceResult::Failed;
+    if (plan.copying) {
+        ContentMatch present = CompareContent(names.copyDestination, path);
+        if (present == ContentMatch::Different)
+            return Refuse(FontResourceResult::FileInTheWay, names.copyDestination, made);
+        plan.copying = present == ContentMatch::Missing;
+    }
+    if (RegisteredResources().Names(resource))
+        return Refuse(FileThere(resource) ? FontResourceResult::FileInTheWay : FontResourceResult::NameRegistered,
+                      resource, made);
+    ContentMatch present = ContentMatch::Missing;
+    if (!PresentResource(resource, plan.font, present)) return FontResourceResult::Failed;
+    if (present == ContentMatch::Different) return Refuse(FontResourceResult::FileInTheWay, resource, made);
+    plan.makingResource = present == ContentMatch::Missing;
+    return FontResourceResult::Made;
 }
 
 }  // namespace
@@ -132,38 +176,10 @@ FontResourceResult MakeFontResource(LPCSTR path, LPSTR resource, bool copy, Font
     made = FontResourceMade{};
     FontFileNames names;
     if (!BuildNames(path, resource, names)) return FontResourceResult::Failed;
-    bool copying = copy && !SamePath(names.copyDestination, path);
-    if (copying && names.copyDestination[0] == '\0') return FontResourceResult::Failed;
-
-    // A copy in the Windows or System directory is named by bare file name,
-    // found through the source directory while the resource is made; every
-    // other resource names the selected file by its full path.
-    LPCSTR fontFile = path;
-    LPCSTR currentPath = "";
-    if (copy && IsSystemDir(names.copyDestination)) {
-        fontFile = names.fileName;
-        currentPath = names.sourceDir;
-    }
-
-    // Nothing is made while a name it needs belongs to another font; files
-    // that hold just what would be written are used as they are.
-    if (copying) {
-        ContentMatch present = CompareContent(names.copyDestination, path);
-        if (present == ContentMatch::Different)
-            return Refuse(FontResourceResult::FileInTheWay, names.copyDestination, made);
-        copying = present == ContentMatch::Missing;
-    }
-    if (RegisteredResources().Names(resource))
-        return Refuse(FileThere(resource) ? FontResourceResult::FileInTheWay : FontResourceResult::NameRegistered,
-                      resource, made);
-    ContentMatch resourcePresent = PresentResource(resource, fontFile, currentPath);
-    if (resourcePresent == ContentMatch::Different)
-        return Refuse(FontResourceResult::FileInTheWay, resource, made);
-
-    FontResourceResult result = FontResourceResult::Made;
-    if (copying) result = PlaceCopy(path, names.copyDestination, made);
-    if (result == FontResourceResult::Made && resourcePresent == ContentMatch::Missing)
-        result = CreateResource(resource, fontFile, currentPath, made);
+    Plan plan;
+    FontResourceResult result = MakePlan(path, resource, copy, names, plan, made);
+    if (result == FontResourceResult::Made && plan.copying) result = PlaceCopy(path, names.copyDestination, made);
+    if (result == FontResourceResult::Made && plan.makingResource) result = CreateResource(resource, plan.font, made);
     if (result != FontResourceResult::Made) return result;
     if (AddFontResource(resource) <= 0) return Fail(made);
     Copy(made.added, resource, sizeof made.added);
