@@ -69,9 +69,7 @@ bool FontEntry::MakePreview(LPCSTR path) {
     for (UINT tried = 0; tried < PreviewNames && placed == PlaceResult::Exists; ++tried) {
         PreviewName(tempDir.get(), nextPreview, fotPath.get());
         nextPreview = WORD((nextPreview + 1) % PreviewNames);
-        WORD error = 0;
-        if (DosRenameFile(temp, fotPath.get(), &error)) placed = PlaceResult::Placed;
-        else if (error != DOSERR_ACCESS_DENIED) placed = PlaceResult::Failed;
+        placed = PlaceFile(temp, fotPath.get());
     }
     if (placed != PlaceResult::Placed) {
         DosDeleteFile(temp);
