@@ -1,19 +1,31 @@
 // The Install command: the selected font's scalable font resource made in
 // the target directory, the file copied there first when asked, and the font
-// registered in WIN.INI's "fonts" section.
+// registered in WIN.INI's "fonts" section. A refused or failed install leaves
+// nothing behind, and a file of another font is never touched.
 #include "app/BrowserWindow.h"
-#include "fonts/IsSystemDir.h"
+#include "fonts/FontRegistration.h"
 #include "fonts/MakeFontResource.h"
+#include "support/DosPath.h"
+#include "support/FormatText.h"
 #include "support/PathStrings.h"
 
 #include <cstring>
 
 namespace {
 
-// Upper case of the ASCII letters a to z only.
-void UpperAscii(char* text) {
-    for (; *text; ++text)
-        if (*text >= 'a' && *text <= 'z') *text = static_cast<char>(*text - 'a' + 'A');
+constexpr char CouldNotInstall[] = "Could not install font";
+
+// The message of a refusal, naming the file in upper case.
+void RefusalText(FontResourceResult why, LPCSTR file, LPSTR text) {
+    char shown[FontResourcePathBytes];
+    std::strcpy(shown, file);
+    for (LPSTR c = shown; *c != '\0'; ++c)
+        if (*c >= 'a' && *c <= 'z') *c = char(*c - 'a' + 'A');
+    FormatText(text,
+               why == FontResourceResult::NameRegistered
+                   ? "Another installed font uses this file name: %s"
+                   : "A file of this name is already in the target directory: %s",
+               shown);
 }
 
 }  // namespace
@@ -29,36 +41,50 @@ void BrowserWindow::InstallSelected() {
         ShowError("Font already installed");
         return;
     }
-    if (!InstallFont(filePath)) ShowError("Could not install font");
+    InstallFont(filePath);
 }
 
+// Returns 1 when the font was installed and registered; otherwise it has
+// said why in a message box.
 BOOL BrowserWindow::InstallFont(LPCSTR path) {
-    // 1. The name stays readable after the release below.
-    LPCSTR name = fontEntry.DisplayName();
-    if (name == nullptr) return 0;
-    char key[PathBytes];
-    std::strncpy(key, name, PathBytes - 1);
-    key[PathBytes - 1] = 0;
-    // 2. The preview goes.
+    // The name, kept: the release below empties the entry.
+    LPCSTR shown = fontEntry.DisplayName();
+    char name[FontRegistrationBytes];
+    if (shown != nullptr) {
+        std::strncpy(name, shown, sizeof name - 1);
+        name[sizeof name - 1] = '\0';
+    }
+    // A name WIN.INI cannot hold as a key is refused before anything changes.
+    if (shown == nullptr || !CanRegisterFont(name)) {
+        ShowError(CouldNotInstall);
+        return 0;
+    }
+    // The preview goes.
     ShowFont(nullptr);
-    // 3. The target directory; the .FOT file's name starts after the backslash.
+
+    // The resource is made in the target directory, made whole.
     char resource[FontResourcePathBytes];
-    std::strncpy(resource, targetPath, sizeof resource - 2);
-    resource[sizeof resource - 2] = 0;
+    if (!NormalizeDosPath(targetPath, nullptr, resource, sizeof resource)) {
+        ShowError(CouldNotInstall);
+        return 0;
+    }
     AddBackslash(resource);
-    const size_t nameStart = std::strlen(resource);
-    // 4, 5.
     const bool copy = SendMessage(copyCheck.GetHandle(), BM_GETCHECK, 0, 0) == 1;
-    if (!MakeFontResource(path, resource, copy)) return 0;
-    // 6, 7. The value: the bare name in the Windows directories, else the path.
-    UpperAscii(resource);
-    LPCSTR value = IsSystemDir(resource) ? resource + nameStart : resource;
-    // 8, 9. The key: the full name and " (TrueType)".
-    static const char suffix[] = " (TrueType)";
-    key[PathBytes - sizeof suffix] = 0;
-    std::strcat(key, suffix);
-    if (!WriteProfileString("fonts", key, value)) return 0;
-    // 10, 11.
+    FontResourceMade made;
+    FontResourceResult result = MakeFontResource(path, resource, copy, made);
+    if (result == FontResourceResult::FileInTheWay || result == FontResourceResult::NameRegistered) {
+        char text[FontResourcePathBytes + 64];
+        RefusalText(result, made.obstacle, text);
+        ShowError(text);
+        return 0;
+    }
+    // Registered, or everything made for it is taken back.
+    if (result != FontResourceResult::Made || !RegisterFont(name, resource)) {
+        TakeBackFontResource(made);
+        ShowError(CouldNotInstall);
+        return 0;
+    }
+    // Shown again, now as installed.
     ShowFont(path);
     return 1;
 }

@@ -1,21 +1,39 @@
 #include "fonts/FontEntry.h"
 
 #include "fonts/FontRegistration.h"
-#include "fonts/MakeFontResource.h"
+#include "fonts/PlaceNewFile.h"
 #include "fonts/ReadFontNames.h"
+#include "fonts/RegisteredResources.h"
 #include "support/DosEnvironment.h"
+#include "support/DosPath.h"
 #include "support/DosServices.h"
+#include "support/FormatText.h"
 #include "support/PathStrings.h"
 
 #include <cstring>
 
 namespace {
 
-// A TEMP value is used only when it still fits its buffer after AddBackslash.
-bool UsableTempDir(LPCSTR dir) {
-    size_t length = std::strlen(dir);
-    char last = LastChar(dir);
-    return length + (last == '\\' || last == ':' ? 0 : 1) < FontEntry::BufferBytes;
+// Preview resources are named "~GPREV" and two hex digits, ".FOT": a pattern
+// of their own, so that files a run left behind when it was killed can be
+// found and removed, and a preview never takes the name of another file.
+constexpr UINT PreviewNames = 256;
+
+void PreviewName(LPCSTR dir, UINT index, LPSTR out) {
+    FormatText(out, "%s~GPREV%02X.FOT", dir, index % PreviewNames);
+}
+
+// The directory previews go to: "TEMP" made whole, or where it is not set or
+// is no usable path, the Windows directory. Ends in "\".
+void PreviewDirectory(LPSTR dir) {
+    char value[FontEntry::BufferBytes];
+    if (!GetDosEnvironmentValue("TEMP", value, sizeof value) ||
+        !NormalizeDosPath(value, nullptr, dir, FontEntry::BufferBytes - 1)) {
+        char windows[FontEntry::BufferBytes] = "";
+        GetWindowsDirectory(windows, sizeof windows);
+        if (!NormalizeDosPath(windows, nullptr, dir, FontEntry::BufferBytes - 1)) dir[0] = '\0';
+    }
+    AddBackslash(dir);
 }
 
 }  // namespace
@@ -24,13 +42,7 @@ FontEntry::FontEntry()
     : tempDir(new char[BufferBytes]()),
       fotPath(new char[BufferBytes]()),
       fullName(new char[BufferBytes]()) {
-    if (!GetDosEnvironmentValue("TEMP", tempDir.get(), BufferBytes) ||
-        !UsableTempDir(tempDir.get())) {
-        if (GetWindowsDirectory(tempDir.get(), BufferBytes) >= BufferBytes - 1) {
-            tempDir[0] = '\0';
-        }
-    }
-    AddBackslash(tempDir.get());
+    PreviewDirectory(tempDir.get());
 }
 
 FontEntry::~FontEntry() { Release(); }
@@ -42,9 +54,30 @@ LPCSTR FontEntry::Select(LPCSTR path) {
     if (IsFontRegistered(fullName.get())) {
         installed = 1;
     } else {
-        previewLoaded = MakeFontResource(path, fotPath.get(), false) ? 1 : 0;
+        previewLoaded = MakePreview(path) ? 1 : 0;
     }
     return DisplayName();
+}
+
+// The resource is made under a temporary name and renamed to the first free
+// preview name from nextPreview on; the rename never replaces a file, so a
+// file that holds a name already, whoever made it, stays as it is.
+bool FontEntry::MakePreview(LPCSTR path) {
+    char temp[TempPathBytes];
+    if (!MakeResourceBeside(tempDir.get(), temp, path, "")) return false;
+    PlaceResult placed = PlaceResult::Exists;
+    for (UINT tried = 0; tried < PreviewNames && placed == PlaceResult::Exists; ++tried) {
+        PreviewName(tempDir.get(), nextPreview, fotPath.get());
+        nextPreview = WORD((nextPreview + 1) % PreviewNames);
+        placed = PlaceFile(temp, fotPath.get());
+    }
+    if (placed != PlaceResult::Placed) {
+        DosDeleteFile(temp);
+        return false;
+    }
+    if (AddFontResource(fotPath.get()) > 0) return true;
+    DosDeleteFile(fotPath.get());  // made here, refused by the system
+    return false;
 }
 
 void FontEntry::Release() {
@@ -59,4 +92,15 @@ void FontEntry::Release() {
 
 LPCSTR FontEntry::DisplayName() const {
     return (previewLoaded || installed) ? fullName.get() : nullptr;
+}
+
+void FontEntry::RemoveStalePreviews() {
+    char dir[BufferBytes];
+    PreviewDirectory(dir);
+    RegisteredResources registered;
+    for (UINT index = 0; index < PreviewNames; ++index) {
+        char path[BufferBytes];
+        PreviewName(dir, index, path);
+        if (!registered.Names(path)) DosDeleteFile(path);
+    }
 }

@@ -1,6 +1,8 @@
 // The state of the one font file the user has selected: its full name,
 // whether WIN.INI registers it, and for a font that is not installed a
 // temporary preview resource in the TEMP directory that makes it drawable.
+// Preview resources have names of their own there ("~GPREV00.FOT" and on),
+// never the name of a file that is already there.
 #ifndef GLYVANT_FONTS_FONT_ENTRY_H
 #define GLYVANT_FONTS_FONT_ENTRY_H
 
@@ -13,7 +15,8 @@ public:
     // Bytes of each of the three buffers.
     static constexpr UINT BufferBytes = 256;
 
-    // The preview directory: "TEMP" when set, otherwise the Windows directory.
+    // The preview directory: "TEMP" made whole when it is set and a path,
+    // otherwise the Windows directory.
     FontEntry();
     // Releases, so a preview never outlives the entry.
     ~FontEntry();
@@ -30,6 +33,11 @@ public:
     // The full name while a preview is loaded or the font is installed, else null.
     LPCSTR DisplayName() const;
 
+    // Removes the preview resources that runs which never released theirs
+    // (killed, crashed) left in the preview directory, except any that
+    // WIN.INI names. The program calls it once at start.
+    static void RemoveStalePreviews();
+
     // The directory preview files go to; ends in "\" or ":".
     LPCSTR TempDir() const { return tempDir.get(); }
     // The preview resource file of the last Select.
@@ -37,10 +45,14 @@ public:
     bool PreviewLoaded() const { return previewLoaded != 0; }
 
 private:
+    // Makes and adds the preview resource of the file at path; true when added.
+    bool MakePreview(LPCSTR path);
+
     std::unique_ptr<char[]> tempDir;
     std::unique_ptr<char[]> fotPath;
     std::unique_ptr<char[]> fullName;
     WORD previewLoaded = 0;
+    WORD nextPreview = 0;  // the preview name tried first: each preview takes a new one
 
 public:
     // WIN.INI registers a font of this full name; read directly by the main window.

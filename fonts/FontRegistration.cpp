@@ -9,7 +9,25 @@ namespace {
 
 constexpr char KeySuffix[] = " (TrueType)";
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 }  // namespace
+
+bool IsProfileKey(LPCSTR key) {
+    size_t first = 0;
+    size_t end = std::strlen(key);
+    while (first < end && IsBlank(key[first])) ++first;
+    while (end > first && IsBlank(key[end - 1])) --end;
+    if (first == end || key[first] == '[' || key[first] == ';') return false;
+    for (size_t i = first; i < end; ++i)
+        if (key[i] == '=' || key[i] == '\r' || key[i] == '\n') return false;
+    return true;
+}
+
+bool CanRegisterFont(LPCSTR fullName) {
+    char key[FontRegistrationBytes];
+    return IsProfileKey(FontRegistrationKey(fullName, key));
+}
 
 LPSTR FontRegistrationKey(LPCSTR fullName, LPSTR key) {
     constexpr size_t nameRoom = FontRegistrationBytes - sizeof KeySuffix;

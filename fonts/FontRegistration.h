@@ -14,6 +14,15 @@ constexpr UINT FontRegistrationBytes = 256;
 // long to fit is cut so that the suffix always stays. Returns key.
 LPSTR FontRegistrationKey(LPCSTR fullName, LPSTR key);
 
+// Whether WIN.INI's profile code takes key as a key. It refuses one that is
+// empty once blanks and tabs around it are trimmed, holds a line break or
+// "=", or starts with "[" or ";": such a key could not be read back.
+bool IsProfileKey(LPCSTR key);
+
+// Whether a font of this full name can be registered: its key is one the
+// profile code takes. Checked before any file of an install is made.
+bool CanRegisterFont(LPCSTR fullName);
+
 // Upper-cases resourcePath (ASCII letters only) in place and returns the
 // registration value within it: the text after the last "\" when IsSystemDir
 // holds for it, otherwise the whole path.

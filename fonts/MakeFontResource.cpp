@@ -1,19 +1,19 @@
 #include "fonts/MakeFontResource.h"
 
 #include "fonts/IsSystemDir.h"
+#include "fonts/PlaceNewFile.h"
+#include "fonts/RegisteredResources.h"
+#include "fonts/SameContent.h"
 #include "fonts/SamePath.h"
-#include "support/CopyStream.h"
 #include "support/DosServices.h"
 #include "support/PathSplit.h"
 #include "support/PathStrings.h"
-#include "support/QevFileStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
-// DOS takes paths of at most 79 characters; the copy destination is held so.
-constexpr UINT CopyDestinationBytes = 80;
 constexpr char ResourceExtension[] = ".FOT";
 
 // The names MakeFontResource builds from the TrueType file's path.
@@ -32,9 +32,9 @@ bool AppendWithin(LPSTR text, LPCSTR tail, size_t size) {
     return true;
 }
 
-// Step 1: split the path and build the copy destination and the resource
-// path (in `resource`). False when the resource path would not fit its
-// buffer; an over-long copy destination is left empty (a copy then fails).
+// Splits the path and builds the copy destination and the resource path (in
+// `resource`). False when the resource path would not fit its buffer; an
+// over-long copy destination is left empty (a copy then fails).
 bool BuildNames(LPCSTR path, LPSTR resource, FontFileNames& names) {
     char drive[PathDriveMax + 1];
     char directory[PathDirectoryMax + 1];
@@ -56,46 +56,144 @@ bool BuildNames(LPCSTR path, LPSTR resource, FontFileNames& names) {
            AppendWithin(resource, ResourceExtension, FontResourcePathBytes);
 }
 
-// Step 2: the whole file into the copy destination. A source that cannot be
-// opened creates no destination; a copy that fails midway (full disk, the
-// source shrinking) is deleted, so no torn font file stays where fonts are
-// listed from. A destination that cannot be opened (read-only) is left alone.
-// The source is opened deny-all, so a destination that is the source under
-// another spelling ('C:\SRC\.\A.TTF', a relative path) fails to open instead
-// of truncating the only copy of the font.
-bool CopyFontFile(LPCSTR path, LPCSTR destinationPath) {
-    if (*destinationPath == '\0') return false;
-    QevFileStream source(path, QevFileStream::OpenRead | QevFileStream::OpenExclusive, 0);
-    if (!source.IsOk()) return false;
-    QevFileStream destination(destinationPath, QevFileStream::OpenCreate, 0);
-    if (!destination.IsOk()) return false;
-    bool copied = CopyRest(destination, source).IsOk();  // judged while still open
-    destination.Close();
-    source.Close();
-    if (!copied) DosDeleteFile(destinationPath);
-    return copied;
+// from into a buffer of size bytes, cut to fit.
+void Copy(LPSTR to, LPCSTR from, size_t size) {
+    size_t length = std::min(std::strlen(from), size - 1);
+    std::memcpy(to, from, length);
+    to[length] = '\0';
+}
+
+// A refusal naming the file in the way; whatever was made so far goes.
+FontResourceResult Refuse(FontResourceResult why, LPCSTR file, FontResourceMade& made) {
+    TakeBackFontResource(made);
+    Copy(made.obstacle, file, sizeof made.obstacle);
+    return why;
+}
+
+FontResourceResult Fail(FontResourceMade& made) {
+    TakeBackFontResource(made);
+    return FontResourceResult::Failed;
+}
+
+// A file in place that holds what would be written is used as it is; any
+// other content belongs to another font.
+FontResourceResult UseOrRefuse(ContentMatch present, LPCSTR file, FontResourceMade& made) {
+    if (present == ContentMatch::Same) return FontResourceResult::Made;
+    return Refuse(FontResourceResult::FileInTheWay, file, made);
+}
+
+// The copy, put in place. A file that another process put there meanwhile
+// is used when it is this very font.
+FontResourceResult PlaceCopy(LPCSTR path, LPCSTR destination, FontResourceMade& made) {
+    switch (CopyIntoPlace(path, destination)) {
+    case PlaceResult::Placed:
+        Copy(made.copy, destination, sizeof made.copy);
+        return FontResourceResult::Made;
+    case PlaceResult::Exists:
+        return UseOrRefuse(CompareContent(destination, path), destination, made);
+    default:
+        return Fail(made);
+    }
+}
+
+bool FileThere(LPCSTR path) {
+    HFILE file = _lopen(path, OF_READ | OF_SHARE_DENY_NONE);
+    if (file == HFILE_ERROR) return false;
+    _lclose(file);
+    return true;
+}
+
+// How the resource file is to name its font file.
+struct FontFileRef {
+    LPCSTR fontFile;     // a full path, or a bare name
+    LPCSTR currentPath;  // where a bare name is found while the resource is made
+};
+
+// How a resource file already at resource compares with the one that would
+// be made, which is made under a temporary name for it. False when that
+// cannot be made, so that nothing can be told.
+bool PresentResource(LPCSTR resource, const FontFileRef& font, ContentMatch& present) {
+    present = ContentMatch::Missing;
+    if (!FileThere(resource)) return true;
+    char temp[TempPathBytes];
+    if (!MakeResourceBeside(resource, temp, font.fontFile, font.currentPath)) return false;
+    present = CompareContent(resource, temp);
+    DosDeleteFile(temp);
+    return true;
+}
+
+// The resource file, made where no file is (the system never writes over
+// one). One that another process made meanwhile is used when it is the same.
+FontResourceResult CreateResource(LPCSTR resource, const FontFileRef& font, FontResourceMade& made) {
+    if (CreateScalableFontResource(0, resource, font.fontFile, font.currentPath)) {
+        Copy(made.resource, resource, sizeof made.resource);
+        return FontResourceResult::Made;
+    }
+    ContentMatch present = ContentMatch::Missing;
+    if (!PresentResource(resource, font, present) || present == ContentMatch::Missing) return Fail(made);
+    return UseOrRefuse(present, resource, made);
+}
+
+// What an install is to make, decided before anything is made.
+struct Plan {
+    FontFileRef font;
+    bool copying;         // the font file is to be copied
+    bool makingResource;  // the resource file is to be created: none is there
+};
+
+// The checks made before anything: a name that another font holds refuses
+// the install; a copy destination or resource file that holds just what
+// would be written is used as it is.
+FontResourceResult MakePlan(LPCSTR path, LPCSTR resource, bool copy, const FontFileNames& names, Plan& plan,
+                            FontResourceMade& made) {
+    // A copy in the Windows or System directory is named by bare file name,
+    // found through the source directory while the resource is made; every
+    // other resource names the selected file by its full path.
+    plan.font = {path, ""};
+    if (copy && IsSystemDir(names.copyDestination)) plan.font = {names.fileName, names.sourceDir};
+
+    plan.copying = copy && !SamePath(names.copyDestination, path);
+    if (plan.copying && names.copyDestination[0] == '\0') return FontResourceResult::Failed;
+    if (plan.copying) {
+        ContentMatch present = CompareContent(names.copyDestination, path);
+        if (present == ContentMatch::Different)
+            return Refuse(FontResourceResult::FileInTheWay, names.copyDestination, made);
+        plan.copying = present == ContentMatch::Missing;
+    }
+    if (RegisteredResources().Names(resource))
+        return Refuse(FileThere(resource) ? FontResourceResult::FileInTheWay : FontResourceResult::NameRegistered,
+                      resource, made);
+    ContentMatch present = ContentMatch::Missing;
+    if (!PresentResource(resource, plan.font, present)) return FontResourceResult::Failed;
+    if (present == ContentMatch::Different) return Refuse(FontResourceResult::FileInTheWay, resource, made);
+    plan.makingResource = present == ContentMatch::Missing;
+    return FontResourceResult::Made;
 }
 
 }  // namespace
 
-bool MakeFontResource(LPCSTR path, LPSTR resource, bool copy) {
+FontResourceResult MakeFontResource(LPCSTR path, LPSTR resource, bool copy, FontResourceMade& made) {
+    made = FontResourceMade{};
     FontFileNames names;
-    if (!BuildNames(path, resource, names)) return false;
+    if (!BuildNames(path, resource, names)) return FontResourceResult::Failed;
+    Plan plan;
+    FontResourceResult result = MakePlan(path, resource, copy, names, plan, made);
+    if (result == FontResourceResult::Made && plan.copying) result = PlaceCopy(path, names.copyDestination, made);
+    if (result == FontResourceResult::Made && plan.makingResource) result = CreateResource(resource, plan.font, made);
+    if (result != FontResourceResult::Made) return result;
+    if (AddFontResource(resource) <= 0) return Fail(made);
+    Copy(made.added, resource, sizeof made.added);
+    return FontResourceResult::Made;
+}
 
-    bool copying = copy && !SamePath(names.copyDestination, path);
-    if (copying && !CopyFontFile(path, names.copyDestination)) return false;
+bool MakeFontResource(LPCSTR path, LPSTR resource, bool copy) {
+    FontResourceMade made;
+    return MakeFontResource(path, resource, copy, made) == FontResourceResult::Made;
+}
 
-    // Step 3: a copy in the Windows or System directory is named by bare file
-    // name, found through the source directory while the resource is made;
-    // every other resource names the selected file by its full path.
-    LPCSTR fontFile = path;
-    LPCSTR currentPath = "";
-    if (copy && IsSystemDir(names.copyDestination)) {
-        fontFile = names.fileName;
-        currentPath = names.sourceDir;
-    }
-
-    DosDeleteFile(resource);  // an earlier resource of the same name goes
-    if (!CreateScalableFontResource(0, resource, fontFile, currentPath)) return false;
-    return AddFontResource(resource) > 0;
+void TakeBackFontResource(FontResourceMade& made) {
+    if (made.added[0] != '\0') RemoveFontResource(made.added);
+    if (made.resource[0] != '\0') DosDeleteFile(made.resource);
+    if (made.copy[0] != '\0') DosDeleteFile(made.copy);
+    made.added[0] = made.resource[0] = made.copy[0] = '\0';
 }

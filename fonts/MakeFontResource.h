@@ -1,5 +1,7 @@
 // Building and adding the scalable font resource (.FOT) of a TrueType file,
-// with an optional copy of the file into the resource's directory first.
+// with an optional copy of the file into the resource's directory first. It
+// never overwrites or deletes a file it did not make, and a failure leaves
+// nothing of what it made.
 #ifndef GLYVANT_FONTS_MAKE_FONT_RESOURCE_H
 #define GLYVANT_FONTS_MAKE_FONT_RESOURCE_H
 
@@ -7,17 +9,44 @@
 
 // Bytes of the caller's resource buffer.
 constexpr UINT FontResourcePathBytes = 256;
+// DOS takes paths of at most 79 characters; the copy destination is held so.
+constexpr UINT CopyDestinationBytes = 80;
+
+enum class FontResourceResult {
+    Made,            // the resource is added
+    FileInTheWay,    // a file of another font holds a name it needs
+    NameRegistered,  // WIN.INI registers a resource of the name it needs
+    Failed,          // anything else
+};
+
+// What MakeFontResource made, so that a later failure (the registration) can
+// take it back, and the file that stopped it.
+struct FontResourceMade {
+    char copy[CopyDestinationBytes] = "";       // the copy it wrote; "" when none
+    char resource[FontResourcePathBytes] = "";  // the .FOT it made; "" when one was there
+    char added[FontResourcePathBytes] = "";     // the resource it added to the system
+    char obstacle[FontResourcePathBytes] = "";  // the file named by a refusal
+};
 
 // path: the TrueType file. resource: a FontResourcePathBytes buffer holding the
 // directory to make the resource in; on return it holds that directory with a
 // final "\", the file's base name and ".FOT". With copy, the file is first
-// copied into that directory (unless it already lies there). True when the
-// resource file was created and added to the system font table. Never
-// broadcasts WM_FONTCHANGE and shows nothing.
+// copied into that directory (unless it already lies there).
 //
-// Left behind on failure: nothing when the copy fails (a partial copy is
-// deleted); the copy when making the resource fails; the copy and the
-// resource file when the system refuses to add it.
+// Before it makes anything it refuses a name that WIN.INI registers as a
+// resource and a copy destination or resource file that exists with other
+// content; a file already there with the very content it would write is used
+// as it is. The copy and the resource file are written under temporary names
+// and put in place by renames that never replace a file, so that another
+// process installing at the same time can never tear them: one of the two is
+// refused. On any result but Made nothing it made is left. Never broadcasts
+// WM_FONTCHANGE and shows nothing.
+FontResourceResult MakeFontResource(LPCSTR path, LPSTR resource, bool copy, FontResourceMade& made);
+// The same, true when the resource was made and added.
 bool MakeFontResource(LPCSTR path, LPSTR resource, bool copy);
+
+// Takes back everything made records: the resource out of the system's font
+// table, then the resource file and the copy it created. made is emptied.
+void TakeBackFontResource(FontResourceMade& made);
 
 #endif

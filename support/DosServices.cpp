@@ -7,6 +7,8 @@ enum DosFunction : WORD {
     FnGetDefaultDrive = 0x19,
     FnDeleteFile = 0x41,
     FnGetCurrentDirectory = 0x47,
+    FnRenameFile = 0x56,
+    FnCreateTempFile = 0x5A,
 };
 
 // Issues one DOS function; success is the carry flag clear.
@@ -38,4 +40,20 @@ bool DosDeleteFile(LPCSTR path) {
     DOSREGS regs{};
     regs.dsdx = const_cast<LPSTR>(path);
     return CallDos(regs, FnDeleteFile);
+}
+
+HFILE DosCreateTempFile(LPSTR dir, WORD attributes) {
+    DOSREGS regs{};
+    regs.cx = attributes;
+    regs.dsdx = dir;
+    return CallDos(regs, FnCreateTempFile) ? HFILE(regs.ax) : HFILE_ERROR;
+}
+
+bool DosRenameFile(LPCSTR from, LPCSTR to, WORD* error) {
+    DOSREGS regs{};
+    regs.dsdx = const_cast<LPSTR>(from);
+    regs.esdi = const_cast<LPSTR>(to);
+    bool renamed = CallDos(regs, FnRenameFile);
+    if (error) *error = renamed ? 0 : regs.ax;
+    return renamed;
 }

@@ -1,5 +1,6 @@
-// Three DOS services through the system's DOS call interface: the current
-// drive, a drive's current directory, deleting a file. Failures are false.
+// DOS services through the system's DOS call interface: the current drive, a
+// drive's current directory, deleting, renaming and creating a file under a
+// name of its own. Failures are false.
 #ifndef GLYVANT_SUPPORT_DOS_SERVICES_H
 #define GLYVANT_SUPPORT_DOS_SERVICES_H
 
@@ -13,5 +14,17 @@ WORD DosGetDrive();
 bool DosGetCurDir(LPSTR buffer, WORD drive);
 // True when the file was deleted.
 bool DosDeleteFile(LPCSTR path);
+
+// Bytes DosCreateTempFile appends to the directory: an 8.3 name and its NUL.
+constexpr UINT DosTempNameBytes = 13;
+// Creates a new, empty file under a name no other file has in the directory
+// held by dir (a path ending in "\"), whose buffer must hold
+// DosTempNameBytes more: the name is appended there. Returns the file's
+// handle, open for reading and writing; HFILE_ERROR when none was made.
+HFILE DosCreateTempFile(LPSTR dir, WORD attributes);
+// Renames a file, or moves it into another directory of its drive. An
+// existing file of the new name is never replaced: DOS refuses with access
+// denied. error, when given, receives DOS's error code (0 on success).
+bool DosRenameFile(LPCSTR from, LPCSTR to, WORD* error = nullptr);
 
 #endif

@@ -95,12 +95,14 @@ UINT WINAPI GetDriveType(int drive);
 
 // ---- DOS calls ---------------------------------------------------------------
 // The register record of a DOS call. The pointer registers are host pointers:
-// dsdx is DS:DX, dssi is DS:SI. carry is set on failure, with DOS's error in ax.
+// dsdx is DS:DX, dssi is DS:SI, esdi is ES:DI. carry is set on failure, with
+// DOS's error in ax.
 struct DOSREGS {
     WORD ax, bx, cx, dx;
     LPVOID dsdx;
     LPVOID dssi;
     BOOL carry;
+    LPVOID esdi = nullptr;
 };
 void WINAPI DOS3Call(DOSREGS* regs);
 
@@ -113,6 +115,7 @@ void WINAPI DOS3Call(DOSREGS* regs);
 #define DOSERR_INVALID_FUNCTION 0x01
 #define DOSERR_INVALID_DRIVE 0x0F
 #define DOSERR_CURRENT_DIRECTORY 0x10
+#define DOSERR_NOT_SAME_DEVICE 0x11
 #define DOSERR_NOT_READY 0x15
 
 // ---- Global memory -----------------------------------------------------------

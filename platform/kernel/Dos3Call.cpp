@@ -4,6 +4,8 @@
 
 #include "dos/DosMachine.h"
 #include "kernel/FileTable.h"
+#include "kernel/RenameFile.h"
+#include "kernel/TempFile.h"
 #include "trace/TraceLog.h"
 
 #include <cerrno>
@@ -83,6 +85,29 @@ CallResult GetCurDir(DOSREGS& regs) {
     return {};
 }
 
+// 56h: DS:DX file renamed to ES:DI, on the same drive; an existing file of
+// the new name is never replaced (access denied).
+CallResult Rename(DOSREGS& regs) {
+    std::string from = PathIn(regs.dsdx);
+    std::string to = PathIn(regs.esdi);
+    return {RenameFile(from, to), from + "|" + to};
+}
+
+// 5Ah: DS:DX a directory ending in "\", CX attributes; DOS appends the new
+// file's name to that buffer (which must hold 13 bytes more) and returns its
+// handle, open for reading and writing, in AX.
+CallResult CreateTemp(DOSREGS& regs) {
+    CallResult result{0, PathIn(regs.dsdx)};
+    if (!regs.dsdx) return {DOSERR_PATH_NOT_FOUND, ""};
+    TempFile file = CreateTempFile(result.text, regs.cx);
+    result.error = file.error;
+    if (file.error) return result;
+    std::memcpy(static_cast<char*>(regs.dsdx) + result.text.size(), file.name.c_str(), file.name.size() + 1);
+    result.text += file.name;
+    regs.ax = static_cast<WORD>(file.handle);
+    return result;
+}
+
 struct Function {
     int number;
     CallResult (*serve)(DOSREGS&);
@@ -90,6 +115,7 @@ struct Function {
 
 const Function kFunctions[] = {
     {0x0E, SelectDisk}, {0x19, GetDisk}, {0x3B, ChangeDir}, {0x41, DeleteFile}, {0x47, GetCurDir},
+    {0x56, Rename},     {0x5A, CreateTemp},
 };
 
 }  // namespace

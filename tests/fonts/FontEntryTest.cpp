@@ -9,13 +9,16 @@
 namespace fontinstall {
 namespace {
 
+// TEMP is made whole: previews are made and removed by one absolute path.
 TEST_F(FontInstallTest, TempDirFollowsTheEnvironment) {
     struct Case { const char* temp; const char* dir; };
     const Case cases[] = {
-        {nullptr, "C:\\TEMP\\"},      // the platform's default
-        {"C:\\FONTS", "C:\\FONTS\\"},
-        {"C:", "C:"},
-        {"", "C:\\WINDOWS\\"},        // no TEMP at all
+        {nullptr, "c:\\temp\\"},      // the platform's default
+        {"C:\\FONTS", "c:\\fonts\\"},
+        {"C:/TEMP/", "c:\\temp\\"},
+        {"C:", "c:\\"},             // C:'s current directory, its root here
+        {"C:\\NO*NAME", "c:\\windows\\"},  // no path: the Windows directory
+        {"", "c:\\windows\\"},        // no TEMP at all
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.temp ? c.temp : "(unset)");
@@ -33,35 +36,38 @@ TEST_F(FontInstallTest, PreviewLivesInTempUntilReleased) {
         ASSERT_STREQ(entry.Select(Source), SerifName);
         EXPECT_TRUE(entry.PreviewLoaded());
         EXPECT_FALSE(entry.installed);
-        EXPECT_STREQ(entry.FotPath(), "C:\\FONTS\\SERIF.FOT");
-        EXPECT_TRUE(DosExists("C:\\FONTS\\SERIF.FOT"));
+        EXPECT_STREQ(entry.FotPath(), "c:\\fonts\\~GPREV00.FOT");
+        EXPECT_TRUE(DosExists("C:\\FONTS\\~GPREV00.FOT"));
         EXPECT_EQ(FontChanges(), 0u);  // adding the preview is silent
 
-        // The same base name elsewhere reuses the one preview file.
+        // The same base name elsewhere: the next preview takes the next name.
         ASSERT_STREQ(entry.Select(OtherSource), OtherSerifName);
         EXPECT_EQ(FontChanges(), 1u);
-        EXPECT_EQ(Calls("RemoveFontResource"), std::vector<std::string>{"C:\\FONTS\\SERIF.FOT"});
-        EXPECT_TRUE(DosExists("C:\\FONTS\\SERIF.FOT"));
+        EXPECT_EQ(Calls("RemoveFontResource"), std::vector<std::string>{"c:\\fonts\\~GPREV00.FOT"});
+        EXPECT_FALSE(DosExists("C:\\FONTS\\~GPREV00.FOT"));
+        EXPECT_STREQ(entry.FotPath(), "c:\\fonts\\~GPREV01.FOT");
+        EXPECT_TRUE(DosExists("C:\\FONTS\\~GPREV01.FOT"));
 
         entry.Release();
         EXPECT_EQ(entry.DisplayName(), nullptr);
-        EXPECT_FALSE(DosExists("C:\\FONTS\\SERIF.FOT"));
+        EXPECT_FALSE(DosExists("C:\\FONTS\\~GPREV01.FOT"));
         EXPECT_EQ(FontChanges(), 2u);
 
         ASSERT_STREQ(entry.Select(Source), SerifName);
     }  // the destructor releases
-    EXPECT_FALSE(DosExists("C:\\FONTS\\SERIF.FOT"));
+    EXPECT_FALSE(DosExists("C:\\FONTS\\~GPREV02.FOT"));
     EXPECT_EQ(FontChanges(), 3u);
     EXPECT_EQ(platform::TraceCount("AddFontResource"), platform::TraceCount("RemoveFontResource"));
+    EXPECT_EQ(testhelp::HostFiles(machine.SystemDrive() + "/fonts").size(), 0u) << "nothing else stays";
 }
 
 TEST_F(FontInstallTest, PreviewWithoutTempGoesToWindows) {
     machine.SetEnv("GLYVANT_TEMP", "");
     FontEntry entry;
     ASSERT_STREQ(entry.Select(Source), SerifName);
-    EXPECT_TRUE(DosExists("C:\\WINDOWS\\SERIF.FOT"));
+    EXPECT_TRUE(DosExists("C:\\WINDOWS\\~GPREV00.FOT"));
     entry.Release();
-    EXPECT_FALSE(DosExists("C:\\WINDOWS\\SERIF.FOT"));
+    EXPECT_FALSE(DosExists("C:\\WINDOWS\\~GPREV00.FOT"));
 }
 
 TEST_F(FontInstallTest, RegisteredFontMakesNoPreview) {
@@ -72,7 +78,7 @@ TEST_F(FontInstallTest, RegisteredFontMakesNoPreview) {
     EXPECT_TRUE(entry.installed);
     EXPECT_FALSE(entry.PreviewLoaded());
     EXPECT_EQ(platform::TraceCount("CreateScalableFontResource"), 0u);
-    EXPECT_FALSE(DosExists("C:\\TEMP\\SERIF.FOT"));
+    EXPECT_FALSE(DosExists("C:\\TEMP\\~GPREV00.FOT"));
     entry.Release();
     EXPECT_FALSE(entry.installed);
     EXPECT_EQ(FontChanges(), 0u);
@@ -80,12 +86,12 @@ TEST_F(FontInstallTest, RegisteredFontMakesNoPreview) {
 
 // Selections that end empty: Select gives null and leaves no preview behind.
 TEST_F(FontInstallTest, EmptyOutcomesLeaveNothing) {
-    struct Case { const char* name; const char* path; bool fault; const char* fot; };
+    struct Case { const char* name; const char* path; bool fault; };
     const Case cases[] = {
-        {"not a font", NotAFont, false, "C:\\TEMP\\NOTE.FOT"},
-        {"no name table", NoNames, false, "C:\\TEMP\\NONAME.FOT"},
-        {"missing file", "C:\\SRC\\GONE.TTF", false, "C:\\TEMP\\GONE.FOT"},
-        {"resource refused", Source, true, "C:\\TEMP\\SERIF.FOT"},
+        {"not a font", NotAFont, false},
+        {"no name table", NoNames, false},
+        {"missing file", "C:\\SRC\\GONE.TTF", false},
+        {"resource refused", Source, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,7 +101,7 @@ TEST_F(FontInstallTest, EmptyOutcomesLeaveNothing) {
         EXPECT_EQ(entry.Select(c.path), nullptr);
         EXPECT_FALSE(entry.installed);
         EXPECT_FALSE(entry.PreviewLoaded());
-        EXPECT_FALSE(DosExists(c.fot));
+        EXPECT_EQ(testhelp::HostFiles(machine.SystemDrive() + "/temp").size(), 0u);
         entry.Release();
         EXPECT_EQ(FontChanges(), 0u);
         EXPECT_EQ(platform::TraceCount("RemoveFontResource"), 0u);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fonts/FolderSnapshot.h"
 #include "tests/fonts/FontFixture.h"
 #include "tests/helpers/TempMachine.h"
 

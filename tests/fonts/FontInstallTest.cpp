@@ -108,15 +108,21 @@ TEST_F(FontInstallTest, CopyOntoItselfInAnyCaseSkipsTheCopy) {
     }
 }
 
-// Spellings the text comparison cannot see through: the copy fails and the
-// font file keeps every byte.
+// Spellings the text comparison cannot see through: the destination holds
+// the very bytes of the font, so it is used as it is; nothing is written to
+// the font file.
 TEST_F(FontInstallTest, SameFileSpelledOtherwiseIsNeverTruncated) {
     machine.ChangeDir("glyvant/c/src");
     const std::string serif = DosFile(Source);
     for (const char* path : {"SERIF.TTF", "C:\\SRC\\.\\SERIF.TTF", "C:\\OTHER\\..\\SRC\\SERIF.TTF"}) {
         SCOPED_TRACE(path);
-        EXPECT_FALSE(Make(path, "C:\\SRC", true));
+        platform::TraceStart();
+        EXPECT_TRUE(Make(path, "C:\\SRC", true));
         EXPECT_EQ(DosFile(Source), serif);
+        EXPECT_EQ(platform::TraceCount("_lwrite"), 0u);
+        EXPECT_EQ(platform::TraceCount("_lcreat"), 0u);
+        RemoveFontResource("C:\\SRC\\SERIF.FOT");
+        DosDeleteFile("C:\\SRC\\SERIF.FOT");
     }
 }
 
@@ -168,6 +174,9 @@ TEST_F(FontInstallTest, FailuresLeaveOnlyWhatIsDocumented) {
         platform::ClearFaults();
         EXPECT_EQ(DosFile("C:\\FONTS\\SERIF.TTF"), k.copyLeft);
         EXPECT_EQ(DosExists(resource.c_str()), k.fotLeft) << resource;
+        size_t copies = std::string(k.copyLeft) == "<missing>" ? 0 : 1;
+        EXPECT_EQ(testhelp::HostFiles(c + "/fonts").size(), copies + (k.fotLeft ? 1 : 0))
+            << "no temporary file stays";
         EXPECT_EQ(WinIniFont(SerifKey), "");
         chmod((c + "/fonts/serif.ttf").c_str(), 0644);
         DosDeleteFile("C:\\FONTS\\SERIF.TTF");
@@ -176,17 +185,18 @@ TEST_F(FontInstallTest, FailuresLeaveOnlyWhatIsDocumented) {
     }
 }
 
-// A resource the system refuses to add stays on disk, but nothing registers
-// it. A relative path reaches this: the resource names the bare file, found
-// in the current directory while it is made, but not by AddFontResource,
-// which looks in the system directory and beside the resource.
-TEST_F(FontInstallTest, RefusedResourceStaysUnregistered) {
+// A resource the system refuses to add is deleted again: nothing of the
+// install stays. A relative path reaches this: the resource names the bare
+// file, found in the current directory while it is made, but not by
+// AddFontResource, which looks in the system directory and beside the resource.
+TEST_F(FontInstallTest, RefusedResourceLeavesNothing) {
     machine.ChangeDir("glyvant/c/src");
     platform::TraceStart();
     std::string resource;
     EXPECT_FALSE(Make("SERIF.TTF", "C:\\FONTS", false, &resource));
     EXPECT_EQ(Calls("AddFontResource"), std::vector<std::string>{"C:\\FONTS\\SERIF.FOT"});
-    EXPECT_TRUE(DosExists("C:\\FONTS\\SERIF.FOT"));
+    EXPECT_FALSE(DosExists("C:\\FONTS\\SERIF.FOT"));
+    EXPECT_TRUE(testhelp::HostFiles(machine.SystemDrive() + "/fonts").empty());
     EXPECT_EQ(WinIniFont(SerifKey), "");
 }
 

@@ -58,6 +58,8 @@ fot_count() { find "$1" -maxdepth 1 -name '*.fot' | wc -l; }
 one_fot_in() { [ "$(fot_count "$1")" -eq 1 ]; }
 no_fot_in() { [ "$(fot_count "$1")" -eq 0 ]; }
 the_fot_in() { find "$1" -maxdepth 1 -name '*.fot' | head -n 1; }
+one_ttf_in() { [ "$(find "$1" -maxdepth 1 -name '*.ttf' | wc -l)" -eq 1 ]; }
+the_ttf_in() { find "$1" -maxdepth 1 -name '*.ttf' | head -n 1; }
 
 # Glyvant draws its 640 x 480 screen into one SDL window at scale 1; pictures
 # are taken of that window. Points below are in Glyvant's screen pixels,
@@ -180,13 +182,13 @@ check "Down: the first preview file is gone" wait_for missing "$first_preview"
 check "Down: the second preview file exists" wait_for one_fot_in "$drive_c/temp"
 second_preview=$(the_fot_in "$drive_c/temp")
 check "Down: it is another file" [ "$second_preview" != "$first_preview" ]
-second_alias=$(basename "$second_preview" .fot)
 
 # ---- Install into the system directory, with copying ----------------------------------
 keys alt+i
 system="$drive_c/windows/system"
 win_ini="$drive_c/windows/win.ini"
-check "Alt+I: the .TTF is copied into the system directory" wait_for exists "$system/$second_alias.ttf"
+check "Alt+I: the .TTF is copied into the system directory" wait_for one_ttf_in "$system"
+second_alias=$(basename "$(the_ttf_in "$system")" .ttf)
 check "Alt+I: the .FOT is made in the system directory" wait_for exists "$system/$second_alias.fot"
 check "Alt+I: the preview file is removed" wait_for no_fot_in "$drive_c/temp"
 upper_alias=$(echo "$second_alias" | tr 'a-z' 'A-Z')
@@ -217,9 +219,9 @@ shot copy-unchecked
 check "Alt+C unchecks the copy box" blank copy-unchecked 49 167 8 6
 keys alt+f Down
 check "Down: the third file is previewed" wait_for one_fot_in "$drive_c/temp"
-third_alias=$(basename "$(the_fot_in "$drive_c/temp")" .fot)
 keys alt+i
-check "Alt+I: the .FOT is made in C:\\FONTS" wait_for exists "$drive_c/fonts/$third_alias.fot"
+check "Alt+I: the .FOT is made in C:\\FONTS" wait_for one_fot_in "$drive_c/fonts"
+third_alias=$(basename "$(the_fot_in "$drive_c/fonts")" .fot)
 check "Alt+I: the .TTF is not copied" missing "$drive_c/fonts/$third_alias.ttf"
 upper_third=$(echo "$third_alias" | tr 'a-z' 'A-Z')
 check "Alt+I: WIN.INI holds 'Liberation Sans (TrueType)=C:\\FONTS\\$upper_third.FOT'" \
