@@ -7,6 +7,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     BrowserWindow window;
     // A drive that is not ready fails the file call instead of prompting.
     SetErrorMode(SEM_FAILCRITICALERRORS);
+    // Previews a killed run left behind go before the first one is made.
+    FontEntry::RemoveStalePreviews();
     window.accelerators = LoadAccelerators(GetProgramInstance(), "ACCEL");
     if (window.Open()) window.Run();
     return 0;
