@@ -1,0 +1,118 @@
+# Sourced by Glyvant's end-to-end scripts after start_xvfb: the checks, keys,
+# screenshots and picture probes they share, and starting and quitting the
+# program. Expects $out (the output folder, absolute) and $glyvant (the
+# program, absolute).
+
+pass() { printf "PASS: %s\n" "$1"; }
+fail() { printf "FAIL: %s\n" "$1"; exit 1; }
+check() {  # check DESCRIPTION COMMAND...: PASS when the command succeeds
+  what=$1; shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
+
+wait_for() {  # wait_for TEST ARG...: up to 20 s until the test holds
+  i=0
+  until "$@"; do
+    i=$((i + 1)); [ $i -gt 200 ] && return 1
+    sleep 0.1
+  done
+}
+exists() { [ -e "$1" ]; }
+missing() { [ ! -e "$1" ]; }
+fot_count() { find "$1" -maxdepth 1 -name '*.fot' | wc -l; }
+one_fot_in() { [ "$(fot_count "$1")" -eq 1 ]; }
+no_fot_in() { [ "$(fot_count "$1")" -eq 0 ]; }
+the_fot_in() { find "$1" -maxdepth 1 -name '*.fot' | head -n 1; }
+one_ttf_in() { [ "$(find "$1" -maxdepth 1 -name '*.ttf' | wc -l)" -eq 1 ]; }
+the_ttf_in() { find "$1" -maxdepth 1 -name '*.ttf' | head -n 1; }
+
+# Glyvant draws its 640 x 480 screen into one SDL window at scale 1; pictures
+# are taken of that window. Points below are in Glyvant's screen pixels,
+# with 8 x 16 dialog base units: a dialog unit is 2 pixels either way.
+win=
+shot() {
+  import -window root "$out/root.png"
+  geometry=$(xdotool getwindowgeometry --shell "$win") || return 1
+  eval "$geometry"
+  convert "$out/root.png" -crop "640x480+$X+$Y" +repage "$out/$1.png"
+}
+pixel() { convert "$out/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
+# Darkest grey level (0..255) in a rectangle X Y W H of a picture.
+darkest() {
+  convert "$out/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -depth 8 -format '%[min]' info:
+}
+has_ink() { [ "$(darkest "$@")" -lt 128 ]; }
+
+# Windows 3.1's active caption colour. A message box is found by what it is,
+# not by one pixel whose place depends on the faces' metrics: the main
+# window's caption turns inactive, and a caption bar appears that the same
+# screen without the box does not have.
+navy='rgb(0,0,128)'
+navy_count() {  # navy_count PICTURE X Y W H: navy pixels in a rectangle
+  convert "$out/$1.png" -crop "$4x$5+$2+$3" +repage -fill white +opaque "$navy" \
+    -format '%[fx:int((1-mean.r)*w*h+0.5)]' info:
+}
+main_caption_active() { [ "$(navy_count "$1" 36 36 381 18)" -gt 1000 ]; }
+# The navy regions ("W H X Y", one a line) that picture $1 has and picture $2 has not.
+new_navy_regions() {
+  convert "$out/$1.png" -fill white +opaque "$navy" -fill black -opaque "$navy" "$out/mask-a.png" &&
+    convert "$out/$2.png" -fill white +opaque "$navy" -fill black -opaque "$navy" -negate "$out/mask-b.png" &&
+    convert "$out/mask-a.png" "$out/mask-b.png" -compose lighten -composite \
+      -define connected-components:verbose=true -connected-components 4 null: 2>/dev/null |
+    sed -n 's/^ *[0-9]*: \([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\) .* gray(0)$/\1 \2 \3 \4/p'
+}
+message_box_over() {  # message_box_over PICTURE WITHOUT_THE_BOX: the box is found, or why not
+  if main_caption_active "$1"; then echo "the main window's caption is still active"; return 1; fi
+  regions=$(new_navy_regions "$1" "$2")
+  # A caption bar: wider than a list's highlight, about one line of caption text high.
+  bar=$(echo "$regions" | awk '$1 >= 120 && $2 >= 12 && $2 <= 30 { print; exit }')
+  if [ -z "$bar" ]; then
+    echo "no new caption bar among the new navy regions: $(echo $regions | tr '\n' ';')"; return 1
+  fi
+  set -- $bar
+  echo "a box with a $1 x $2 caption bar at ($3, $4)"
+}
+check_box() {  # check_box DESCRIPTION PICTURE WITHOUT_THE_BOX
+  if found=$(message_box_over "$2" "$3"); then pass "$1: $found"; else fail "$1: $found"; fi
+}
+differs() { ! same_area "$@"; }
+same_area() {  # same_area PICTURE1 PICTURE2 X Y W H: no pixel differs
+  [ "$(compare -metric AE "$out/$1.png[$5x$6+$3+$4]" "$out/$2.png[$5x$6+$3+$4]" null: 2>&1)" = 0 ]
+}
+blank() { [ "$(darkest "$@")" -ge 250 ]; }
+# The sample pane's inside, the installed line and the name line's inside.
+# The client area starts at (36, 55), inside the border and below the caption.
+sample_area() { echo "$1 156 213 248 120"; }
+installed_area() { echo "$1 152 339 256 12"; }
+name_area() { echo "$1 48 367 358 12"; }
+display_empty() { blank $(name_area "$1") && blank $(sample_area "$1"); }
+
+start_glyvant() {  # start_glyvant RUN [FOLDER]: starts in FOLDER ($out/fonts), waits for the window
+  rm -f "$out/rc-$1"
+  (cd "${2:-$out/fonts}" && XDG_DATA_HOME="$out/xdg" GLYVANT_SCALE=1 \
+     timeout 240 "$glyvant" >"$out/stdout-$1.txt" 2>"$out/stderr-$1.txt"
+   echo $? >"$out/rc-$1") &
+  i=0
+  until win=$(xdotool search --onlyvisible --name '^Glyvant$' 2>/dev/null | head -n 1) && [ -n "$win" ]; do
+    i=$((i + 1)); [ $i -gt 300 ] && fail "run $1: the window appears"
+    [ -s "$out/rc-$1" ] && fail "run $1: the window appears (ended with $(cat "$out/rc-$1"))"
+    sleep 0.1
+  done
+  sleep 1.5
+  xdotool windowfocus "$win" 2>/dev/null; sleep 0.3
+}
+
+quit_glyvant() {  # quit_glyvant RUN: Alt+Q, exit status 0, nothing from the sanitizers
+  keys alt+q
+  wait_for exists "$out/rc-$1" && [ -s "$out/rc-$1" ] || sleep 1
+  check "run $1: Alt+Q ends the program" [ -s "$out/rc-$1" ]
+  check "run $1: exit status 0 (was $(cat "$out/rc-$1"))" [ "$(cat "$out/rc-$1")" = 0 ]
+  check "run $1: no sanitizer report on the error output" \
+    sh -c '! grep -q -E "AddressSanitizer|LeakSanitizer|runtime error:" "$1"' - "$out/stderr-$1.txt"
+}
+
+ini_value() {  # ini_value FILE KEY: the value of KEY (carriage returns dropped)
+  tr -d '\r' <"$1" | sed -n "s/^$2=//p" | head -n 1
+}
