@@ -1,9 +1,8 @@
 #include "controls/Button.h"
 
-#include <map>
-
 #include "controls/ControlDrawing.h"
-#include "user/WindowClasses.h"
+#include "user/ControlClass.h"
+#include "user/WindowData.h"
 
 namespace platform::controls {
 namespace {
@@ -17,11 +16,8 @@ struct ButtonState {
     HFONT font = 0;
 };
 
-std::map<HWND, ButtonState>& States() {
-    static std::map<HWND, ButtonState> states;
-    return states;
-}
-ButtonState& StateOf(HWND hwnd) { return States()[hwnd]; }
+const user::WindowData<ButtonState> kButtons;
+ButtonState& StateOf(HWND hwnd) { return kButtons.Of(hwnd); }
 
 UINT Kind(HWND hwnd) { return static_cast<UINT>(GetWindowLong(hwnd, GWL_STYLE) & 0x0F); }
 bool IsCheckBox(UINT kind) {
@@ -240,8 +236,7 @@ LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCCREATE: States()[hwnd] = ButtonState{}; break;
-    case WM_NCDESTROY: States().erase(hwnd); break;
+    case WM_NCCREATE: kButtons.Create(hwnd); break;
     case WM_PAINT: Paint(hwnd); return 0;
     case WM_ERASEBKGND: return 1;  // painting covers every pixel
     case WM_GETDLGCODE: return DialogCode(hwnd);
@@ -278,13 +273,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 void RegisterButtonClass() {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ButtonProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "BUTTON";
-    user::RegisterSystemClass(wc);
+    user::RegisterControlClass({"BUTTON", ButtonProc, CS_DBLCLKS});
 }
-
 
 }  // namespace platform::controls

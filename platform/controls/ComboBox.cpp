@@ -4,14 +4,13 @@
 #include "controls/ComboBox.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "controls/ListBox.h"
 #include "user/UserState.h"
-#include "user/WindowClasses.h"
+#include "user/ControlClass.h"
+#include "user/WindowData.h"
 
 namespace platform::controls {
 namespace {
@@ -28,15 +27,9 @@ struct ComboData {
     HFONT font = 0;
 };
 
-std::map<HWND, std::unique_ptr<ComboData>>& Combos() {
-    static std::map<HWND, std::unique_ptr<ComboData>> combos;
-    return combos;
-}
+const user::WindowData<ComboData> kCombos;
 
-ComboData* DataOf(HWND hwnd) {
-    auto it = Combos().find(hwnd);
-    return it == Combos().end() ? nullptr : it->second.get();
-}
+ComboData* DataOf(HWND hwnd) { return kCombos.Get(hwnd); }
 
 void Notify(HWND hwnd, int code) {
     if (HWND parent = GetParent(hwnd))
@@ -411,17 +404,13 @@ LRESULT OnMessage(HWND hwnd, ComboData& d, UINT message, WPARAM wParam, LPARAM l
 
 LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto d = std::make_unique<ComboData>();
-        const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        d->style = cs ? static_cast<DWORD>(cs->style) : 0;
-        Combos()[hwnd] = std::move(d);
+        if (ComboData* d = kCombos.Create(hwnd)) {
+            const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+            d->style = cs ? static_cast<DWORD>(cs->style) : 0;
+        }
         // The combo box draws its own frame; its scroll bar belongs to the list.
         SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(GetWindowLong(hwnd, GWL_STYLE) &
                                                          ~(WS_VSCROLL | WS_HSCROLL | WS_BORDER)));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        Combos().erase(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     ComboData* d = DataOf(hwnd);
@@ -432,12 +421,7 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 void RegisterComboBoxClass() {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ComboBoxProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "COMBOBOX";
-    user::RegisterSystemClass(wc);
+    user::RegisterControlClass({"COMBOBOX", ComboBoxProc, CS_DBLCLKS});
 }
 
 }  // namespace platform::controls

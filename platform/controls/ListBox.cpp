@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/ListBoxDir.h"
-#include "user/WindowClasses.h"
+#include "user/ControlClass.h"
+#include "user/WindowData.h"
 
 namespace platform::controls {
 namespace {
@@ -35,15 +34,9 @@ struct ListData {
     bool redraw = true;
 };
 
-std::map<HWND, std::unique_ptr<ListData>>& Lists() {
-    static std::map<HWND, std::unique_ptr<ListData>> lists;
-    return lists;
-}
+const user::WindowData<ListData> kLists;
 
-ListData* DataOf(HWND hwnd) {
-    auto it = Lists().find(hwnd);
-    return it == Lists().end() ? nullptr : it->second.get();
-}
+ListData* DataOf(HWND hwnd) { return kLists.Get(hwnd); }
 
 int Count(const ListData& d) { return static_cast<int>(d.items.size()); }
 
@@ -450,15 +443,11 @@ LRESULT OnMessage(HWND hwnd, ListData& d, UINT message, WPARAM wParam, LPARAM lP
 
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto d = std::make_unique<ListData>();
-        const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        d->style = cs ? static_cast<DWORD>(cs->style) : 0;
-        d->hasBar = (d->style & WS_VSCROLL) != 0;
-        Lists()[hwnd] = std::move(d);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        Lists().erase(hwnd);
+        if (ListData* d = kLists.Create(hwnd)) {
+            const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+            d->style = cs ? static_cast<DWORD>(cs->style) : 0;
+            d->hasBar = (d->style & WS_VSCROLL) != 0;
+        }
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     ListData* d = DataOf(hwnd);
@@ -469,13 +458,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 void RegisterListBoxClass() {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ListBoxProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = "LISTBOX";
-    user::RegisterSystemClass(wc);
+    user::RegisterControlClass({"LISTBOX", ListBoxProc, CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW});
 }
 
 int ListItemAt(HWND list, int x, int y) {

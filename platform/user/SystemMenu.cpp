@@ -142,12 +142,7 @@ void RegisterMenuClass() {
     static bool done = false;
     if (done) return;
     done = true;
-    WNDCLASS wc{};
-    wc.style = CS_SAVEBITS;
-    wc.lpfnWndProc = MenuProc;
-    wc.hbrBackground = static_cast<HBRUSH>(COLOR_MENU + 1);
-    wc.lpszClassName = kMenuClass;
-    RegisterSystemClass(wc);
+    RegisterControlClass({kMenuClass, MenuProc, CS_SAVEBITS, nullptr, COLOR_MENU});
 }
 
 void MoveSelection(int step) {

@@ -14,6 +14,7 @@
 #include "gdi/DeviceContexts.h"
 #include "gdi/Surface.h"
 #include "host/Host.h"
+#include "user/WindowData.h"
 
 namespace platform::user {
 
@@ -54,6 +55,7 @@ struct Window {
     std::unique_ptr<gdi::Surface> surface;  // the window's own pixels, window-sized
     std::vector<uint8_t> extra;             // cbWndExtra bytes
     std::vector<HDC> dcs;                   // device contexts handed out and not released
+    WindowDataSlots data;                   // the modules' own data for the window (WindowData)
 };
 
 // What DefWindowProc's caption drag, border drag and minimize box track.

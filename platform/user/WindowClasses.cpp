@@ -54,15 +54,17 @@ std::shared_ptr<ClassRecord> FindClass(LPCSTR name) {
     return FindOne(name, true);
 }
 
-void RegisterSystemClass(const WNDCLASS& wc, bool otherTask) {
-    if (!wc.lpszClassName || IsAtomName(wc.lpszClassName) || FindOne(wc.lpszClassName, true))
-        return;
+void RegisterControlClass(const ControlClass& c) {
+    if (!c.name || IsAtomName(c.name) || FindOne(c.name, true)) return;
     auto record = std::make_shared<ClassRecord>();
-    record->wc = wc;
-    record->name = wc.lpszClassName;
-    record->wc.lpszClassName = nullptr;  // the record's own copy of the name is kept in `name`
+    record->wc.style = c.style;
+    record->wc.lpfnWndProc = c.proc;
+    record->wc.cbWndExtra = c.windowExtra;
+    record->wc.hCursor = c.cursor ? LoadCursor(0, c.cursor) : 0;
+    record->wc.hbrBackground = c.background >= 0 ? static_cast<HBRUSH>(c.background + 1) : 0;
+    record->name = c.name;  // the record's own copy; wc.lpszClassName stays null
     record->system = true;
-    record->otherTask = otherTask;
+    record->otherTask = c.otherTask;
     State().classes.push_back(record);
 }
 
