@@ -226,12 +226,6 @@ LRESULT OnSetStyle(HWND hwnd, WPARAM style, LPARAM redraw) {
     return 0;
 }
 
-LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
-    StateOf(hwnd).font = static_cast<HFONT>(font);
-    if (redraw) InvalidateRect(hwnd, nullptr, FALSE);
-    return 0;
-}
-
 }  // namespace
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -259,17 +253,11 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case BM_GETSTATE: return OnGetState(hwnd);
     case BM_SETSTATE: SetPushed(hwnd, wParam != 0); return 0;
     case BM_SETSTYLE: return OnSetStyle(hwnd, wParam, lParam);
-    case WM_SETFONT: return OnSetFont(hwnd, wParam, lParam);
+    case WM_SETFONT: return StoreFont(hwnd, StateOf(hwnd).font, wParam, lParam);
     case WM_GETFONT: return StateOf(hwnd).font;
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
-    case WM_SETTEXT: {
-        LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return r;
-    }
     default: break;
     }
-    return DefWindowProc(hwnd, message, wParam, lParam);
+    return LabelDefault(hwnd, message, wParam, lParam);
 }
 
 void RegisterButtonClass() {

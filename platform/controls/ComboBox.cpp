@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "controls/ControlProc.h"
 #include "controls/ListBox.h"
 #include "user/UserState.h"
 #include "user/ControlClass.h"
@@ -402,20 +403,15 @@ LRESULT OnMessage(HWND hwnd, ComboData& d, UINT message, WPARAM wParam, LPARAM l
     }
 }
 
+void OnCreated(HWND hwnd, ComboData& d, const CREATESTRUCT* cs) {
+    d.style = cs ? static_cast<DWORD>(cs->style) : 0;
+    // The combo box draws its own frame; its scroll bar belongs to the list.
+    SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(GetWindowLong(hwnd, GWL_STYLE) &
+                                                     ~(WS_VSCROLL | WS_HSCROLL | WS_BORDER)));
+}
+
 LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        if (ComboData* d = kCombos.Create(hwnd)) {
-            const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-            d->style = cs ? static_cast<DWORD>(cs->style) : 0;
-        }
-        // The combo box draws its own frame; its scroll bar belongs to the list.
-        SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(GetWindowLong(hwnd, GWL_STYLE) &
-                                                         ~(WS_VSCROLL | WS_HSCROLL | WS_BORDER)));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    ComboData* d = DataOf(hwnd);
-    if (!d) return DefWindowProc(hwnd, message, wParam, lParam);
-    return OnMessage(hwnd, *d, message, wParam, lParam);
+    return ControlProc<ComboData>{kCombos, OnCreated, OnMessage}(hwnd, message, wParam, lParam);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/ControlProc.h"
 #include "controls/ListBoxDir.h"
 #include "user/ControlClass.h"
 #include "user/WindowData.h"
@@ -441,18 +442,13 @@ LRESULT OnMessage(HWND hwnd, ListData& d, UINT message, WPARAM wParam, LPARAM lP
     }
 }
 
+void OnCreated(HWND, ListData& d, const CREATESTRUCT* cs) {
+    d.style = cs ? static_cast<DWORD>(cs->style) : 0;
+    d.hasBar = (d.style & WS_VSCROLL) != 0;
+}
+
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        if (ListData* d = kLists.Create(hwnd)) {
-            const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-            d->style = cs ? static_cast<DWORD>(cs->style) : 0;
-            d->hasBar = (d->style & WS_VSCROLL) != 0;
-        }
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    ListData* d = DataOf(hwnd);
-    if (!d) return DefWindowProc(hwnd, message, wParam, lParam);
-    return OnMessage(hwnd, *d, message, wParam, lParam);
+    return ControlProc<ListData>{kLists, OnCreated, OnMessage}(hwnd, message, wParam, lParam);
 }
 
 }  // namespace

@@ -64,20 +64,11 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_ERASEBKGND: return 1;  // painting covers every pixel
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_NCHITTEST: return HTTRANSPARENT;  // clicks go to the window below
-    case WM_SETFONT:
-        FontOf(hwnd) = static_cast<HFONT>(wParam);
-        if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
+    case WM_SETFONT: return StoreFont(hwnd, FontOf(hwnd), wParam, lParam);
     case WM_GETFONT: return FontOf(hwnd);
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
-    case WM_SETTEXT: {
-        LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return r;
-    }
     default: break;
     }
-    return DefWindowProc(hwnd, message, wParam, lParam);
+    return LabelDefault(hwnd, message, wParam, lParam);
 }
 
 void RegisterStaticClass() {
