@@ -1,9 +1,9 @@
 #include "controls/Edit.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "base/AsciiCase.h"
 #include "controls/ControlDrawing.h"
 #include "controls/EditBuffer.h"
 #include "user/ControlClass.h"
@@ -138,11 +138,8 @@ void Changed(HWND hwnd) {
 
 std::string Converted(HWND hwnd, std::string text) {
     LONG style = StyleOf(hwnd);
-    for (char& c : text) {
-        auto u = static_cast<unsigned char>(c);
-        if (style & ES_UPPERCASE) c = static_cast<char>(std::toupper(u));
-        if (style & ES_LOWERCASE) c = static_cast<char>(std::tolower(u));
-    }
+    if (style & ES_UPPERCASE) text = AsciiUpper(text);
+    if (style & ES_LOWERCASE) text = AsciiLower(text);
     return text;
 }
 

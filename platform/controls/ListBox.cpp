@@ -3,11 +3,11 @@
 #include "controls/ListBox.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "base/AsciiCase.h"
 #include "controls/ControlProc.h"
 #include "controls/ListBoxDir.h"
 #include "user/ControlClass.h"
@@ -41,18 +41,9 @@ ListData* DataOf(HWND hwnd) { return kLists.Get(hwnd); }
 
 int Count(const ListData& d) { return static_cast<int>(d.items.size()); }
 
-int CompareNoCase(const std::string& a, const std::string& b) {
-    size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        int cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb) return ca - cb;
-    }
-    return static_cast<int>(a.size()) - static_cast<int>(b.size());
-}
-
 bool PrefixNoCase(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
+    return text.size() >= prefix.size() &&
+           EqualsIgnoringCase(std::string_view(text).substr(0, prefix.size()), prefix);
 }
 
 int ClientHeight(HWND hwnd) {
@@ -147,7 +138,7 @@ int Insert(HWND hwnd, ListData& d, int index, LPCSTR text) {
 
 int SortedPlace(const ListData& d, const std::string& text) {
     auto it = std::upper_bound(d.items.begin(), d.items.end(), text,
-                               [](const std::string& t, const Item& i) { return CompareNoCase(t, i.text) < 0; });
+                               [](const std::string& t, const Item& i) { return CompareIgnoringCase(t, i.text) < 0; });
     return static_cast<int>(it - d.items.begin());
 }
 
@@ -165,7 +156,7 @@ int Find(const ListData& d, int start, LPCSTR text, bool exact) {
     for (int k = 0; k < n; ++k) {
         int i = (first + k) % n;
         const std::string& t = d.items[i].text;
-        if (exact ? CompareNoCase(t, key) == 0 : PrefixNoCase(t, key)) return i;
+        if (exact ? EqualsIgnoringCase(t, key) : PrefixNoCase(t, key)) return i;
     }
     return LB_ERR;
 }

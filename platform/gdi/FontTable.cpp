@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "base/AsciiCase.h"
 #include "gdi/FontResources.h"
 #include "gdi/FreeTypeHost.h"
 
@@ -39,16 +40,7 @@ const StockFace kStockFaces[kStockFaceCount] = {
 
 const char kInstallHint[] = "fonts-dejavu-core (or fonts-liberation)";
 
-bool SameName(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i) {
-        auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-        if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return i == a.size() && b[i] == 0;
-}
-
+bool SameName(const std::string& a, const char* b) { return EqualsIgnoringCase(a, b); }
 bool SameName(const std::string& a, const std::string& b) { return SameName(a, b.c_str()); }
 
 // How a face name asked for meets a name in the table, in the order tried:

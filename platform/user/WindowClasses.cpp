@@ -1,27 +1,17 @@
 #include "user/WindowClasses.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "base/AsciiCase.h"
 #include "user/UserState.h"
 
 namespace platform::user {
 namespace {
 
 constexpr ATOM kFirstAtom = 0xC000;
-
-bool SameName(const std::string& a, const char* b) {
-    size_t n = std::strlen(b);
-    if (a.size() != n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 ATOM AtomOf(const std::shared_ptr<ClassRecord>& record) {
     auto& classes = State().classes;
@@ -38,7 +28,7 @@ std::shared_ptr<ClassRecord> FindByAtom(LPCSTR name) {
 
 std::shared_ptr<ClassRecord> FindOne(LPCSTR name, bool system) {
     for (auto& record : State().classes)
-        if (record && record->system == system && SameName(record->name, name)) return record;
+        if (record && record->system == system && EqualsIgnoringCase(record->name, name)) return record;
     return nullptr;
 }
 
