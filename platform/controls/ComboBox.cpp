@@ -9,7 +9,6 @@
 
 #include "controls/ControlProc.h"
 #include "controls/ListBox.h"
-#include "user/UserState.h"
 #include "user/ControlClass.h"
 #include "user/WindowData.h"
 
@@ -82,7 +81,7 @@ void Open(HWND hwnd, ComboData& d) {
     int selection = Selection(d);
     if (selection >= 0) ToList(d, LB_SETCURSEL, static_cast<WPARAM>(selection));  // into view
     ShowWindow(d.list, SW_SHOWNA);
-    user::BringToTop(d.list);
+    SetWindowPos(d.list, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     d.dropped = true;
     SetCapture(hwnd);
     Repaint(hwnd);
