@@ -26,8 +26,10 @@ struct ControlClass {
 // name is found first.
 void RegisterControlClass(const ControlClass& c);
 
-// Registers the standard controls and the dialog class, once; the window
-// manager calls it on its first class lookup.
+// Registers the standard controls and the dialog class, once. The window
+// manager calls it on its first class lookup; the dialog manager, which
+// builds on the controls, defines it (dialogs/BuiltinClasses.cpp), so that
+// the window manager includes nothing of the modules above it.
 void RegisterBuiltinClasses();
 
 }  // namespace platform::user
