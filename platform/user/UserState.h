@@ -161,7 +161,14 @@ void PumpHost(int timeoutMs);
 bool RouteNextInput();
 // The host, opening it when `open` is set; null while none is open.
 host::Host* CurrentHost(bool open);
+// Makes the offscreen host the task's host, whatever GLYVANT_HOST says.
+void UseOffscreenHost();
 uint32_t Now();
+// Forgets the mouse buttons held and the last click (for a fresh task in tests).
+void ResetMouse();
+// Destroys every window and empties the queue; no active window, focus,
+// capture, drag or key held is left. Classes stay registered.
+void ResetWindowManager();
 
 }  // namespace platform::user
 
