@@ -9,6 +9,7 @@
 #include "base/AsciiCase.h"
 #include "gdi/FontResources.h"
 #include "gdi/FreeTypeHost.h"
+#include "kernel/MachineReset.h"
 
 namespace platform::gdi {
 namespace {
@@ -170,6 +171,9 @@ FontChoice ChooseStock(int stock, bool bold, bool italic) {
 
 FontTable& FontTable::Instance() {
     static FontTable table;
+    // The fonts WIN.INI registers are the machine's: they go with it.
+    static const bool resetWithMachine = kernel::AtMachineReset(ResetFontResources);
+    (void)resetWithMachine;
     return table;
 }
 
