@@ -1,9 +1,8 @@
 #include "controls/Button.h"
 
-#include <map>
-
 #include "controls/ControlDrawing.h"
-#include "user/WindowClasses.h"
+#include "user/ControlClass.h"
+#include "user/WindowData.h"
 
 namespace platform::controls {
 namespace {
@@ -17,11 +16,8 @@ struct ButtonState {
     HFONT font = 0;
 };
 
-std::map<HWND, ButtonState>& States() {
-    static std::map<HWND, ButtonState> states;
-    return states;
-}
-ButtonState& StateOf(HWND hwnd) { return States()[hwnd]; }
+const user::WindowData<ButtonState> kButtons;
+ButtonState& StateOf(HWND hwnd) { return kButtons.Of(hwnd); }
 
 UINT Kind(HWND hwnd) { return static_cast<UINT>(GetWindowLong(hwnd, GWL_STYLE) & 0x0F); }
 bool IsCheckBox(UINT kind) {
@@ -230,18 +226,11 @@ LRESULT OnSetStyle(HWND hwnd, WPARAM style, LPARAM redraw) {
     return 0;
 }
 
-LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
-    StateOf(hwnd).font = static_cast<HFONT>(font);
-    if (redraw) InvalidateRect(hwnd, nullptr, FALSE);
-    return 0;
-}
-
 }  // namespace
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCCREATE: States()[hwnd] = ButtonState{}; break;
-    case WM_NCDESTROY: States().erase(hwnd); break;
+    case WM_NCCREATE: kButtons.Create(hwnd); break;
     case WM_PAINT: Paint(hwnd); return 0;
     case WM_ERASEBKGND: return 1;  // painting covers every pixel
     case WM_GETDLGCODE: return DialogCode(hwnd);
@@ -264,27 +253,15 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case BM_GETSTATE: return OnGetState(hwnd);
     case BM_SETSTATE: SetPushed(hwnd, wParam != 0); return 0;
     case BM_SETSTYLE: return OnSetStyle(hwnd, wParam, lParam);
-    case WM_SETFONT: return OnSetFont(hwnd, wParam, lParam);
+    case WM_SETFONT: return StoreFont(hwnd, StateOf(hwnd).font, wParam, lParam);
     case WM_GETFONT: return StateOf(hwnd).font;
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
-    case WM_SETTEXT: {
-        LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return r;
-    }
     default: break;
     }
-    return DefWindowProc(hwnd, message, wParam, lParam);
+    return LabelDefault(hwnd, message, wParam, lParam);
 }
 
 void RegisterButtonClass() {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ButtonProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "BUTTON";
-    user::RegisterSystemClass(wc);
+    user::RegisterControlClass({"BUTTON", ButtonProc, CS_DBLCLKS});
 }
-
 
 }  // namespace platform::controls

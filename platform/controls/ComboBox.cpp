@@ -4,14 +4,13 @@
 #include "controls/ComboBox.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
 #include <string>
 #include <utility>
 
+#include "controls/ControlProc.h"
 #include "controls/ListBox.h"
-#include "user/UserState.h"
-#include "user/WindowClasses.h"
+#include "user/ControlClass.h"
+#include "user/WindowData.h"
 
 namespace platform::controls {
 namespace {
@@ -28,15 +27,9 @@ struct ComboData {
     HFONT font = 0;
 };
 
-std::map<HWND, std::unique_ptr<ComboData>>& Combos() {
-    static std::map<HWND, std::unique_ptr<ComboData>> combos;
-    return combos;
-}
+const user::WindowData<ComboData> kCombos;
 
-ComboData* DataOf(HWND hwnd) {
-    auto it = Combos().find(hwnd);
-    return it == Combos().end() ? nullptr : it->second.get();
-}
+ComboData* DataOf(HWND hwnd) { return kCombos.Get(hwnd); }
 
 void Notify(HWND hwnd, int code) {
     if (HWND parent = GetParent(hwnd))
@@ -88,7 +81,7 @@ void Open(HWND hwnd, ComboData& d) {
     int selection = Selection(d);
     if (selection >= 0) ToList(d, LB_SETCURSEL, static_cast<WPARAM>(selection));  // into view
     ShowWindow(d.list, SW_SHOWNA);
-    user::BringToTop(d.list);
+    SetWindowPos(d.list, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     d.dropped = true;
     SetCapture(hwnd);
     Repaint(hwnd);
@@ -409,35 +402,21 @@ LRESULT OnMessage(HWND hwnd, ComboData& d, UINT message, WPARAM wParam, LPARAM l
     }
 }
 
+void OnCreated(HWND hwnd, ComboData& d, const CREATESTRUCT* cs) {
+    d.style = cs ? static_cast<DWORD>(cs->style) : 0;
+    // The combo box draws its own frame; its scroll bar belongs to the list.
+    SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(GetWindowLong(hwnd, GWL_STYLE) &
+                                                     ~(WS_VSCROLL | WS_HSCROLL | WS_BORDER)));
+}
+
 LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto d = std::make_unique<ComboData>();
-        const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        d->style = cs ? static_cast<DWORD>(cs->style) : 0;
-        Combos()[hwnd] = std::move(d);
-        // The combo box draws its own frame; its scroll bar belongs to the list.
-        SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(GetWindowLong(hwnd, GWL_STYLE) &
-                                                         ~(WS_VSCROLL | WS_HSCROLL | WS_BORDER)));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        Combos().erase(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    ComboData* d = DataOf(hwnd);
-    if (!d) return DefWindowProc(hwnd, message, wParam, lParam);
-    return OnMessage(hwnd, *d, message, wParam, lParam);
+    return ControlProc<ComboData>{kCombos, OnCreated, OnMessage}(hwnd, message, wParam, lParam);
 }
 
 }  // namespace
 
 void RegisterComboBoxClass() {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ComboBoxProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "COMBOBOX";
-    user::RegisterSystemClass(wc);
+    user::RegisterControlClass({"COMBOBOX", ComboBoxProc, CS_DBLCLKS});
 }
 
 }  // namespace platform::controls

@@ -75,4 +75,20 @@ COLORREF TextColorFor(HWND control, int normalIndex) {
 
 bool KeyHeld(int vk) { return GetKeyState(vk) < 0; }
 
+LRESULT StoreFont(HWND control, HFONT& slot, WPARAM font, LPARAM redraw) {
+    slot = static_cast<HFONT>(font);
+    if (redraw) InvalidateRect(control, nullptr, FALSE);
+    return 0;
+}
+
+LRESULT LabelDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ENABLE) {
+        InvalidateRect(control, nullptr, FALSE);
+        return 0;
+    }
+    LRESULT result = DefWindowProc(control, message, wParam, lParam);
+    if (message == WM_SETTEXT) InvalidateRect(control, nullptr, FALSE);
+    return result;
+}
+
 }  // namespace platform::controls

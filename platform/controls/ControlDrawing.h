@@ -1,5 +1,6 @@
 // What BUTTON, EDIT and STATIC share: the parent's colours (WM_CTLCOLOR), the
-// control's font, notifications to the parent and the 3-D button face.
+// control's font, notifications to the parent, the 3-D button face and the
+// redrawing of a control that shows its window text.
 #ifndef GLYVANT_PLATFORM_CONTROLS_CONTROL_DRAWING_H
 #define GLYVANT_PLATFORM_CONTROLS_CONTROL_DRAWING_H
 
@@ -36,6 +37,14 @@ COLORREF TextColorFor(HWND control, int normalIndex);
 
 // True while a key is held (the shift keys for selecting).
 bool KeyHeld(int vk);
+
+// WM_SETFONT for a control that keeps its font in `slot`: stores it and
+// redraws when lParam asks to.
+LRESULT StoreFont(HWND control, HFONT& slot, WPARAM font, LPARAM redraw);
+// What a control that draws its window text leaves to this: WM_SETTEXT
+// stores the text and WM_ENABLE changes its colour, both redrawing the
+// control; the rest is DefWindowProc's.
+LRESULT LabelDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace platform::controls
 

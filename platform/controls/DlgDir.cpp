@@ -4,20 +4,15 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 
+#include "base/AsciiCase.h"
 #include "dos/DosMachine.h"
 
 namespace {
 
 namespace dos = platform::dos;
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 bool HasWildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
 
@@ -69,7 +64,7 @@ std::string CurrentPlace() {
     char drive = dos::CurrentDrive();
     std::string dir;
     dos::CurrentDirectory(drive, dir);
-    return Lower(std::string(1, drive) + ":\\" + dir);
+    return platform::AsciiLower(std::string(1, drive) + ":\\" + dir);
 }
 
 int Fill(HWND dialog, LPSTR pathText, int idList, int idStatic, UINT fileType, UINT reset, UINT dir) {

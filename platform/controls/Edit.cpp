@@ -1,13 +1,13 @@
 #include "controls/Edit.h"
 
 #include <algorithm>
-#include <cctype>
-#include <map>
 #include <string>
 
+#include "base/AsciiCase.h"
 #include "controls/ControlDrawing.h"
 #include "controls/EditBuffer.h"
-#include "user/WindowClasses.h"
+#include "user/ControlClass.h"
+#include "user/WindowData.h"
 
 namespace platform::controls {
 namespace {
@@ -25,11 +25,8 @@ struct EditState {
     HFONT font = 0;
 };
 
-std::map<HWND, EditState>& States() {
-    static std::map<HWND, EditState> states;
-    return states;
-}
-EditState& StateOf(HWND hwnd) { return States()[hwnd]; }
+const user::WindowData<EditState> kEdits;
+EditState& StateOf(HWND hwnd) { return kEdits.Of(hwnd); }
 
 // What the clipboard keys cut, copy and paste; one for the task.
 std::string& Clipboard() {
@@ -141,11 +138,8 @@ void Changed(HWND hwnd) {
 
 std::string Converted(HWND hwnd, std::string text) {
     LONG style = StyleOf(hwnd);
-    for (char& c : text) {
-        auto u = static_cast<unsigned char>(c);
-        if (style & ES_UPPERCASE) c = static_cast<char>(std::toupper(u));
-        if (style & ES_LOWERCASE) c = static_cast<char>(std::tolower(u));
-    }
+    if (style & ES_UPPERCASE) text = AsciiUpper(text);
+    if (style & ES_LOWERCASE) text = AsciiLower(text);
     return text;
 }
 
@@ -383,9 +377,9 @@ void Paint(HWND hwnd) {
 }
 
 LRESULT OnNcCreate(HWND hwnd, LPARAM lParam) {
-    States()[hwnd] = EditState{};
+    EditState* s = kEdits.Create(hwnd);
     auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
-    if (cs && cs->lpszName) StateOf(hwnd).buffer.SetText(cs->lpszName);
+    if (s && cs && cs->lpszName) s->buffer.SetText(cs->lpszName);
     return DefWindowProc(hwnd, WM_NCCREATE, 0, lParam);
 }
 
@@ -395,7 +389,6 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     EditState& s = StateOf(hwnd);
     switch (message) {
     case WM_NCCREATE: return OnNcCreate(hwnd, lParam);
-    case WM_NCDESTROY: States().erase(hwnd); break;
     case WM_PAINT: Paint(hwnd); return 0;
     case WM_ERASEBKGND: return 1;  // painting covers every pixel
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
@@ -440,13 +433,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void RegisterEditClass() {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = EditProc;
-    wc.hCursor = LoadCursor(0, IDC_IBEAM);
-    wc.lpszClassName = "EDIT";
-    user::RegisterSystemClass(wc);
+    user::RegisterControlClass({"EDIT", EditProc, CS_DBLCLKS, IDC_IBEAM});
 }
-
 
 }  // namespace platform::controls

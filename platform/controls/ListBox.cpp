@@ -3,15 +3,15 @@
 #include "controls/ListBox.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/AsciiCase.h"
+#include "controls/ControlProc.h"
 #include "controls/ListBoxDir.h"
-#include "user/WindowClasses.h"
+#include "user/ControlClass.h"
+#include "user/WindowData.h"
 
 namespace platform::controls {
 namespace {
@@ -35,30 +35,15 @@ struct ListData {
     bool redraw = true;
 };
 
-std::map<HWND, std::unique_ptr<ListData>>& Lists() {
-    static std::map<HWND, std::unique_ptr<ListData>> lists;
-    return lists;
-}
+const user::WindowData<ListData> kLists;
 
-ListData* DataOf(HWND hwnd) {
-    auto it = Lists().find(hwnd);
-    return it == Lists().end() ? nullptr : it->second.get();
-}
+ListData* DataOf(HWND hwnd) { return kLists.Get(hwnd); }
 
 int Count(const ListData& d) { return static_cast<int>(d.items.size()); }
 
-int CompareNoCase(const std::string& a, const std::string& b) {
-    size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        int cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb) return ca - cb;
-    }
-    return static_cast<int>(a.size()) - static_cast<int>(b.size());
-}
-
 bool PrefixNoCase(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
+    return text.size() >= prefix.size() &&
+           EqualsIgnoringCase(std::string_view(text).substr(0, prefix.size()), prefix);
 }
 
 int ClientHeight(HWND hwnd) {
@@ -153,7 +138,7 @@ int Insert(HWND hwnd, ListData& d, int index, LPCSTR text) {
 
 int SortedPlace(const ListData& d, const std::string& text) {
     auto it = std::upper_bound(d.items.begin(), d.items.end(), text,
-                               [](const std::string& t, const Item& i) { return CompareNoCase(t, i.text) < 0; });
+                               [](const std::string& t, const Item& i) { return CompareIgnoringCase(t, i.text) < 0; });
     return static_cast<int>(it - d.items.begin());
 }
 
@@ -171,7 +156,7 @@ int Find(const ListData& d, int start, LPCSTR text, bool exact) {
     for (int k = 0; k < n; ++k) {
         int i = (first + k) % n;
         const std::string& t = d.items[i].text;
-        if (exact ? CompareNoCase(t, key) == 0 : PrefixNoCase(t, key)) return i;
+        if (exact ? EqualsIgnoringCase(t, key) : PrefixNoCase(t, key)) return i;
     }
     return LB_ERR;
 }
@@ -448,34 +433,19 @@ LRESULT OnMessage(HWND hwnd, ListData& d, UINT message, WPARAM wParam, LPARAM lP
     }
 }
 
+void OnCreated(HWND, ListData& d, const CREATESTRUCT* cs) {
+    d.style = cs ? static_cast<DWORD>(cs->style) : 0;
+    d.hasBar = (d.style & WS_VSCROLL) != 0;
+}
+
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto d = std::make_unique<ListData>();
-        const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        d->style = cs ? static_cast<DWORD>(cs->style) : 0;
-        d->hasBar = (d->style & WS_VSCROLL) != 0;
-        Lists()[hwnd] = std::move(d);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        Lists().erase(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    ListData* d = DataOf(hwnd);
-    if (!d) return DefWindowProc(hwnd, message, wParam, lParam);
-    return OnMessage(hwnd, *d, message, wParam, lParam);
+    return ControlProc<ListData>{kLists, OnCreated, OnMessage}(hwnd, message, wParam, lParam);
 }
 
 }  // namespace
 
 void RegisterListBoxClass() {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ListBoxProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = "LISTBOX";
-    user::RegisterSystemClass(wc);
+    user::RegisterControlClass({"LISTBOX", ListBoxProc, CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW});
 }
 
 int ListItemAt(HWND list, int x, int y) {

@@ -1,21 +1,11 @@
 #include "controls/ListBoxDir.h"
 
-#include <cctype>
 
+#include "base/AsciiCase.h"
 #include "dos/DosMachine.h"
 
 namespace platform::controls {
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // A name or pattern as DOS's 11-character field: name padded to 8, extension
 // to 3; '*' fills the rest of its field with '?'.
@@ -34,8 +24,8 @@ std::string Field(const std::string& text) {
             out[at + i] = part[i];
         }
     };
-    put(Upper(name), 0, 8);
-    put(Upper(ext), 8, 3);
+    put(AsciiUpper(name), 0, 8);
+    put(AsciiUpper(ext), 8, 3);
     return out;
 }
 
@@ -95,12 +85,12 @@ int DirectoryEntries(const std::string& pathText, UINT attributes, std::vector<s
         for (const dos::Listed& e : listed) {
             if (e.name == "." || e.name == ".." || !Wanted(e, attributes)) continue;
             if (!MatchesPattern(e.name, pattern)) continue;
-            entries.push_back(e.directory ? "[" + Lower(e.name) + "]" : Lower(e.name));
+            entries.push_back(e.directory ? "[" + AsciiLower(e.name) + "]" : AsciiLower(e.name));
         }
     }
     if (attributes & DDL_DRIVES)
         for (char letter = 'A'; letter <= 'Z'; ++letter)
-            if (dos::DriveMapped(letter)) entries.push_back(std::string("[-") + Lower(std::string(1, letter)) + "-]");
+            if (dos::DriveMapped(letter)) entries.push_back(std::string("[-") + AsciiLower(std::string(1, letter)) + "-]");
     return 0;
 }
 

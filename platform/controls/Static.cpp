@@ -1,18 +1,20 @@
 #include "controls/Static.h"
 
-#include <map>
 #include <string>
 
 #include "controls/ControlDrawing.h"
-#include "user/WindowClasses.h"
+#include "user/ControlClass.h"
+#include "user/WindowData.h"
 
 namespace platform::controls {
 namespace {
 
-std::map<HWND, HFONT>& Fonts() {
-    static std::map<HWND, HFONT> fonts;
-    return fonts;
-}
+struct StaticState {
+    HFONT font = 0;
+};
+
+const user::WindowData<StaticState> kStatics;
+HFONT& FontOf(HWND hwnd) { return kStatics.Of(hwnd).font; }
 
 // DrawText formats of the text styles; other kinds draw as left-aligned text.
 struct TextKind {
@@ -38,7 +40,7 @@ UINT FormatFor(LONG style) {
 void Paint(HWND hwnd) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    HFONT old = SelectControlFont(dc, Fonts()[hwnd]);
+    HFONT old = SelectControlFont(dc, FontOf(hwnd));
     RECT client;
     GetClientRect(hwnd, &client);
     HBRUSH background = ParentColors(hwnd, dc, CTLCOLOR_STATIC);
@@ -57,35 +59,20 @@ void Paint(HWND hwnd) {
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCCREATE: Fonts()[hwnd] = 0; break;
-    case WM_NCDESTROY: Fonts().erase(hwnd); break;
+    case WM_NCCREATE: kStatics.Create(hwnd); break;
     case WM_PAINT: Paint(hwnd); return 0;
     case WM_ERASEBKGND: return 1;  // painting covers every pixel
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_NCHITTEST: return HTTRANSPARENT;  // clicks go to the window below
-    case WM_SETFONT:
-        Fonts()[hwnd] = static_cast<HFONT>(wParam);
-        if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_GETFONT: return Fonts()[hwnd];
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
-    case WM_SETTEXT: {
-        LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return r;
-    }
+    case WM_SETFONT: return StoreFont(hwnd, FontOf(hwnd), wParam, lParam);
+    case WM_GETFONT: return FontOf(hwnd);
     default: break;
     }
-    return DefWindowProc(hwnd, message, wParam, lParam);
+    return LabelDefault(hwnd, message, wParam, lParam);
 }
 
 void RegisterStaticClass() {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = StaticProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = "STATIC";
-    user::RegisterSystemClass(wc);
+    user::RegisterControlClass({"STATIC", StaticProc});
 }
-
 
 }  // namespace platform::controls

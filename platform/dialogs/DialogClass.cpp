@@ -4,7 +4,7 @@
 
 #include "dialogs/DialogFocus.h"
 #include "dialogs/DialogRecord.h"
-#include "user/WindowClasses.h"
+#include "user/ControlClass.h"
 
 namespace platform::dialogs {
 
@@ -100,14 +100,16 @@ const DefaultHandler kDefaults[] = {
 
 LRESULT CALLBACK DialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     DialogRecord* r = BindDialog(dialog);
-    LRESULT result = r->proc ? r->proc(dialog, message, wParam, lParam) : 0;
+    if (!r) return DefWindowProc(dialog, message, wParam, lParam);
+    const bool ownProc = r->proc != nullptr;  // the procedure may destroy the dialog
+    LRESULT result = ownProc ? r->proc(dialog, message, wParam, lParam) : 0;
     if (message == WM_NCDESTROY) {
         if (r->font) DeleteObject(r->font);  // the controls went first
-        ForgetDialog(dialog);
+        r->font = 0;
         return DefWindowProc(dialog, message, wParam, lParam);
     }
     // FALSE to WM_INITDIALOG means the procedure placed the focus itself.
-    if (message == WM_INITDIALOG && r->proc) return result;
+    if (message == WM_INITDIALOG && ownProc) return result;
     if (LOWORD(result) != 0)
         return AnswersDirectly(message) ? result : GetWindowLong(dialog, DWL_MSGRESULT);
     return DefDlgProc(dialog, message, wParam, lParam);
@@ -116,13 +118,8 @@ LRESULT CALLBACK DialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 }  // namespace
 
 void RegisterDialogClass() {
-    WNDCLASS wc{};
-    wc.style = CS_SAVEBITS;
-    wc.lpfnWndProc = DialogWindowProc;
-    wc.cbWndExtra = DLGWINDOWEXTRA;
-    wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = kDialogClass;
-    user::RegisterSystemClass(wc);
+    user::RegisterControlClass(
+        {kDialogClass, DialogWindowProc, CS_SAVEBITS, nullptr, COLOR_WINDOW, DLGWINDOWEXTRA});
 }
 
 }  // namespace platform::dialogs

@@ -3,9 +3,9 @@
 // Escape as Cancel, unless the focused control asks for those keys itself.
 #include <windows.h>
 
-#include <cctype>
 #include <string>
 
+#include "base/AsciiCase.h"
 #include "dialogs/DialogFocus.h"
 #include "dialogs/DialogRecord.h"
 
@@ -93,7 +93,7 @@ int MnemonicOf(HWND control) {
             ++i;
             continue;
         }
-        return std::toupper(static_cast<unsigned char>(text[i + 1]));
+        return AsciiUpper(static_cast<unsigned char>(text[i + 1]));
     }
     return 0;
 }
@@ -150,7 +150,7 @@ bool OnMnemonic(HWND dialog, const MSG& msg) {
     if (msg.message == WM_CHAR && (DialogCode(focus, &msg) & (DLGC_WANTCHARS | DLGC_WANTALLKEYS |
                                                               DLGC_HASSETSEL)))
         return false;
-    const int key = std::toupper(static_cast<int>(msg.wParam & 0xFF));
+    const int key = AsciiUpper(static_cast<int>(msg.wParam & 0xFF));
     if (key <= ' ') return false;
     HWND target = FindMnemonic(dialog, focus, key);
     if (!target) return false;

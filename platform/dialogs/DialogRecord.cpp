@@ -1,15 +1,12 @@
 #include "dialogs/DialogRecord.h"
 
-#include <map>
+#include "user/WindowData.h"
 
 namespace platform::dialogs {
 
 namespace {
 
-std::map<HWND, DialogRecord>& Records() {
-    static std::map<HWND, DialogRecord> records;
-    return records;
-}
+const user::WindowData<DialogRecord> kRecords;
 
 // The record for the dialog window CreateWindowEx is making right now.
 DialogRecord pending;
@@ -17,10 +14,7 @@ bool hasPending = false;
 
 }  // namespace
 
-DialogRecord* FindDialog(HWND dialog) {
-    auto it = Records().find(dialog);
-    return it == Records().end() ? nullptr : &it->second;
-}
+DialogRecord* FindDialog(HWND dialog) { return kRecords.Get(dialog); }
 
 void SetPendingDialog(const DialogRecord& record) {
     pending = record;
@@ -31,12 +25,10 @@ void ClearPendingDialog() { hasPending = false; }
 
 DialogRecord* BindDialog(HWND dialog) {
     if (DialogRecord* r = FindDialog(dialog)) return r;
-    DialogRecord& r = Records()[dialog];
-    if (hasPending) r = pending;
-    hasPending = false;
-    return &r;
+    DialogRecord* r = kRecords.Create(dialog);
+    if (r && hasPending) *r = pending;
+    if (r) hasPending = false;
+    return r;
 }
-
-void ForgetDialog(HWND dialog) { Records().erase(dialog); }
 
 }  // namespace platform::dialogs

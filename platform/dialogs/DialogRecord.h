@@ -20,14 +20,15 @@ struct DialogRecord {
     int result = 0;
 };
 
-// The record of a live dialog, or null.
+// The record of a live dialog, or null. It goes away with the window.
 DialogRecord* FindDialog(HWND dialog);
 // Makes the record for a dialog window being created; its first message binds it.
 void SetPendingDialog(const DialogRecord& record);
 // Drops a pending record no window took (its creation failed).
 void ClearPendingDialog();
+// The dialog's record, taking the pending one on its first message; null when
+// `dialog` is no live window.
 DialogRecord* BindDialog(HWND dialog);
-void ForgetDialog(HWND dialog);
 
 }  // namespace platform::dialogs
 

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "dialogs/DialogRecord.h"
 #include "dialogs/MessageIcons.h"
 #include "dialogs/ModalLoop.h"
+#include "user/WindowData.h"
 
 namespace platform::dialogs {
 
@@ -53,19 +53,18 @@ struct Box {
     int iconX = 0, iconY = 0;
 };
 
-std::map<HWND, Box*>& Boxes() {
-    static std::map<HWND, Box*> boxes;
-    return boxes;
-}
+// The box each message box window shows; it lives on MessageBox's stack.
+const user::WindowData<Box*> kBoxes;
 Box* pendingBox = nullptr;
 
 Box* BoxOf(HWND hwnd) {
-    auto it = Boxes().find(hwnd);
-    if (it != Boxes().end()) return it->second;
+    if (Box** bound = kBoxes.Get(hwnd)) return *bound;
     if (!pendingBox) return nullptr;
-    Boxes()[hwnd] = pendingBox;
+    Box** bound = kBoxes.Create(hwnd);
+    if (!bound) return nullptr;
+    *bound = pendingBox;
     pendingBox = nullptr;
-    return Boxes()[hwnd];
+    return *bound;
 }
 
 const ButtonSet& ButtonsFor(UINT flags) {
@@ -114,7 +113,6 @@ LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) 
         return FALSE;  // the focus is set
     case WM_PAINT: Paint(hwnd, *box); return TRUE;
     case WM_COMMAND: OnCommand(hwnd, *box, wParam); return TRUE;
-    case WM_NCDESTROY: Boxes().erase(hwnd); return FALSE;
     default: return FALSE;
     }
 }

@@ -4,13 +4,13 @@
 
 #include <windows.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "base/AsciiCase.h"
 #include "dos/DosMachine.h"
 #include "gdi/FontTable.h"
 #include "gdi/FotFile.h"
@@ -99,9 +99,7 @@ std::string FindFontFile(const FotContents& fot, const std::string& fotDosPath) 
 std::string ResourceKey(const std::string& path) {
     dos::Resolved where = dos::Resolve(path, dos::Need::Creatable);
     if (where.error == 0) return where.dos;
-    std::string key = path;
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
+    return AsciiUpper(path);
 }
 
 std::vector<LoadedResource>::iterator FindLoaded(const std::string& key) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/AsciiCase.h"
 #include "dos/DosMachine.h"
 #include "gdi/FontResources.h"
 
@@ -16,9 +17,7 @@ constexpr int kValueBytes = 256;
 
 bool NamesFotFile(const std::string& value) {
     if (value.size() < 4) return false;
-    std::string ext = value.substr(value.size() - 4);
-    for (char& c : ext) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    return ext == ".FOT";
+    return AsciiUpper(value.substr(value.size() - 4)) == ".FOT";
 }
 
 bool IsBareName(const std::string& name) {

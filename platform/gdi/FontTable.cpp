@@ -6,8 +6,10 @@
 #include <map>
 #include <tuple>
 
+#include "base/AsciiCase.h"
 #include "gdi/FontResources.h"
 #include "gdi/FreeTypeHost.h"
+#include "kernel/MachineReset.h"
 
 namespace platform::gdi {
 namespace {
@@ -39,16 +41,7 @@ const StockFace kStockFaces[kStockFaceCount] = {
 
 const char kInstallHint[] = "fonts-dejavu-core (or fonts-liberation)";
 
-bool SameName(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i) {
-        auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-        if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return i == a.size() && b[i] == 0;
-}
-
+bool SameName(const std::string& a, const char* b) { return EqualsIgnoringCase(a, b); }
 bool SameName(const std::string& a, const std::string& b) { return SameName(a, b.c_str()); }
 
 // How a face name asked for meets a name in the table, in the order tried:
@@ -178,6 +171,9 @@ FontChoice ChooseStock(int stock, bool bold, bool italic) {
 
 FontTable& FontTable::Instance() {
     static FontTable table;
+    // The fonts WIN.INI registers are the machine's: they go with it.
+    static const bool resetWithMachine = kernel::AtMachineReset(ResetFontResources);
+    (void)resetWithMachine;
     return table;
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 
+#include "base/AsciiCase.h"
 #include "gdi/FreeTypeHost.h"
 
 namespace platform::gdi {
@@ -298,8 +299,7 @@ std::string CacheKey(const LOGFONT& font, const std::string& face) {
                       int(font.lfUnderline), int(font.lfStrikeOut), int(font.lfCharSet),
                       int(font.lfPitchAndFamily)})
         key += std::to_string(value) + ",";
-    for (char c : face) key += c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-    return key;
+    return key + AsciiLower(face);
 }
 
 }  // namespace

@@ -18,17 +18,12 @@
 #include <cctype>
 #include <string>
 
+#include "base/AsciiCase.h"
+
 namespace platform::help {
 namespace {
 
-bool SameId(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+bool SameId(const std::string& a, const std::string& b) { return EqualsIgnoringCase(a, b); }
 
 bool IsIdChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "help/HelpLayout.h"
-#include "user/WindowClasses.h"
+#include "user/ControlClass.h"
 
 namespace platform::help {
 namespace {
@@ -317,17 +317,10 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 void RegisterClasses() {
-    WNDCLASS frame{};
-    frame.lpfnWndProc = FrameProc;
-    frame.hCursor = LoadCursor(0, IDC_ARROW);
-    frame.hbrBackground = static_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    frame.lpszClassName = kFrameClass;
-    user::RegisterSystemClass(frame, /*otherTask=*/true);  // help ran as a program of its own
-    WNDCLASS view{};
-    view.lpfnWndProc = ViewProc;
-    view.hCursor = LoadCursor(0, IDC_ARROW);
-    view.lpszClassName = kViewClass;
-    user::RegisterSystemClass(view);
+    user::ControlClass frame{kFrameClass, FrameProc, 0, IDC_ARROW, COLOR_BTNFACE};
+    frame.otherTask = true;  // help ran as a program of its own
+    user::RegisterControlClass(frame);
+    user::RegisterControlClass({kViewClass, ViewProc});
 }
 
 const char* TitleOf(const HelpDocument& doc) { return doc.title.empty() ? "Help" : doc.title.c_str(); }

@@ -1,12 +1,32 @@
 // ResetMachine: the task's machine thrown away, to be built again on next use.
+#include "kernel/MachineReset.h"
+
 #include <platform_ext.h>
+
+#include <vector>
 
 #include "dos/CriticalError.h"
 #include "dos/DosState.h"
-#include "gdi/FontResources.h"
 #include "kernel/FileTable.h"
 #include "kernel/GlobalMemory.h"
 #include "kernel/Places.h"
+
+namespace platform::kernel {
+namespace {
+
+std::vector<void (*)()>& Resets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+}  // namespace
+
+bool AtMachineReset(void (*reset)()) {
+    Resets().push_back(reset);
+    return true;
+}
+
+}  // namespace platform::kernel
 
 namespace platform {
 
@@ -17,7 +37,8 @@ void ResetMachine() {
     dos::ExchangeErrorMode(0);
     dos::ResetDosState();
     ClearFaults();
-    gdi::ResetFontResources();
+    const std::vector<void (*)()> resets = kernel::Resets();  // a reset may hand in another
+    for (auto reset : resets) reset();
 }
 
 }  // namespace platform

@@ -3,21 +3,14 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "base/AsciiCase.h"
+
 namespace platform::res {
 
 namespace {
 
 // Constant-initialized, so lookups from static initializers see it.
 const ResourceSet* activeOverride = nullptr;
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameName(const char* stored, const char* wanted) {
-    for (; *stored && *wanted; ++stored, ++wanted) {
-        if (Upper(*stored) != Upper(*wanted)) return false;
-    }
-    return *stored == *wanted;
-}
 
 // A resource name as the script stores it: text, or "#id" for an integer id.
 struct WantedName {
@@ -42,7 +35,7 @@ const T* FindNamed(const T* items, size_t count, const char* name) {
     WantedName wanted;
     if (!items || !ResolveName(name, wanted)) return nullptr;
     for (size_t i = 0; i < count; ++i) {
-        if (SameName(items[i].name, wanted.text)) return &items[i];
+        if (EqualsIgnoringCase(items[i].name, wanted.text)) return &items[i];
     }
     return nullptr;
 }

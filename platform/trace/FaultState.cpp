@@ -3,7 +3,8 @@
 #include <platform_ext.h>
 
 #include <bitset>
-#include <cctype>
+
+#include "base/AsciiCase.h"
 
 namespace platform {
 namespace {
@@ -23,7 +24,7 @@ FaultFlags& Flags() {
 }
 
 int DriveIndex(char letter) {
-    int upper = std::toupper(static_cast<unsigned char>(letter));
+    int upper = AsciiUpper(static_cast<unsigned char>(letter));
     return (upper >= 'A' && upper <= 'Z') ? upper - 'A' : -1;
 }
 

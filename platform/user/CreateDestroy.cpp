@@ -78,14 +78,18 @@ void SendNcDestroyAndFree(HWND hwnd) {
     if (s.active == hwnd) s.active = 0;
     if (s.hostInactiveSaved == hwnd) s.hostInactiveSaved = 0;
     if (s.tracking.window == hwnd) s.tracking = Tracking{};
-    ForgetScrollBars(hwnd);
+    EndScrollBarTracking(hwnd);
     ReleaseWindowDCs(*w);
     Unlink(*w);
     // Messages still waiting for the window are dropped with it.
     auto forWindow = [hwnd](const MSG& m) { return m.hwnd == hwnd; };
     s.posted.erase(std::remove_if(s.posted.begin(), s.posted.end(), forWindow), s.posted.end());
     s.input.erase(std::remove_if(s.input.begin(), s.input.end(), forWindow), s.input.end());
-    s.windows.erase(hwnd);
+    // The record leaves the table before it is freed, with the modules' data
+    // for the window (WindowData).
+    auto it = s.windows.find(hwnd);
+    std::unique_ptr<Window> gone = std::move(it->second);
+    s.windows.erase(it);
     MarkScreenChanged();
 }
 

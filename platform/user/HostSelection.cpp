@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/OffscreenHost.h"
+#include "host/Host.h"
 #include "user/UserState.h"
 
 namespace platform::user {

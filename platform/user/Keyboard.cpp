@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/AsciiCase.h"
 #include "user/UserState.h"
 
 namespace platform::user {
@@ -62,7 +63,7 @@ constexpr ControlKey kControlKeys[] = {
 int CharForKey(int vk, bool shift, bool ctrl, bool capsLock) {
     if (vk >= 'A' && vk <= 'Z') {
         if (ctrl) return vk - 'A' + 1;
-        return (shift != capsLock) ? vk : vk - 'A' + 'a';
+        return (shift != capsLock) ? vk : AsciiLower(vk);
     }
     for (const ControlKey& k : kControlKeys)
         if (k.vk == vk) return ctrl ? k.withCtrl : k.plain;
@@ -74,7 +75,7 @@ int CharForKey(int vk, bool shift, bool ctrl, bool capsLock) {
 
 bool KeyForChar(int ch, int& vk, bool& shift) {
     if (ch >= 'a' && ch <= 'z') {
-        vk = ch - 'a' + 'A';
+        vk = AsciiUpper(ch);
         shift = false;
         return true;
     }

@@ -3,8 +3,9 @@
 #include "user/ScrollBars.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
+
+#include "user/WindowData.h"
 
 namespace platform::user {
 namespace {
@@ -20,14 +21,18 @@ struct WindowBars {
     BarState bar[2];  // SB_HORZ, SB_VERT
 };
 
-std::map<HWND, WindowBars>& Bars() {
-    static std::map<HWND, WindowBars> bars;
-    return bars;
-}
+const WindowData<WindowBars> kBars;
 
+// A bar's state, made on first use; null for a dead window or a bad bar.
 BarState* StateOf(HWND hwnd, int bar) {
     if (!Find(hwnd) || (bar != SB_HORZ && bar != SB_VERT)) return nullptr;
-    return &Bars()[hwnd].bar[bar];
+    return &kBars.Of(hwnd).bar[bar];
+}
+
+// A bar's state as it stands: the defaults while nothing has set it.
+BarState StateNow(HWND hwnd, int bar) {
+    const WindowBars* bars = kBars.Get(hwnd);
+    return bars ? bars->bar[bar] : BarState{};
 }
 
 DWORD StyleBit(int bar) { return bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL; }
@@ -62,8 +67,7 @@ Layout LayoutBar(const Window& w, int bar) {
                        (end - start) / 2);
     l.shaftStart = start + l.arrow - 1;
     l.shaftEnd = end - l.arrow + 1;
-    auto it = Bars().find(w.hwnd);
-    BarState s = it != Bars().end() ? it->second.bar[bar] : BarState{};
+    BarState s = StateNow(w.hwnd, bar);
     const int thumb = Vertical(bar) ? GetSystemMetrics(SM_CYVTHUMB) : GetSystemMetrics(SM_CXHTHUMB);
     const int room = l.shaftEnd - l.shaftStart - thumb;
     l.thumbStart = l.thumbEnd = l.shaftStart;
@@ -121,8 +125,7 @@ void Arrow(HDC dc, const Box& b, int direction, bool enabled) {
 void PaintBar(HDC dc, const Window& w, int bar) {
     Layout l = LayoutBar(w, bar);
     if (l.whole.Empty()) return;
-    auto it = Bars().find(w.hwnd);
-    UINT disabled = it != Bars().end() ? it->second.bar[bar].disabled : ESB_ENABLE_BOTH;
+    UINT disabled = StateNow(w.hwnd, bar).disabled;
     if (!w.enabled) disabled = ESB_DISABLE_BOTH;
     int start = Vertical(bar) ? l.whole.top : l.whole.left;
     int end = Vertical(bar) ? l.whole.bottom : l.whole.right;
@@ -179,7 +182,7 @@ constexpr std::pair<Part, int> kPartCodes[] = {
 
 int PosAt(const Window& w, const Track& t, int at) {
     Layout l = LayoutBar(w, t.bar);
-    const BarState& s = Bars()[w.hwnd].bar[t.bar];
+    const BarState& s = *StateOf(w.hwnd, t.bar);
     int room = (l.shaftEnd - l.shaftStart) - (l.thumbEnd - l.thumbStart);
     if (room <= 0) return s.min;
     long offset = std::clamp(at - t.grab - l.shaftStart, 0, room);
@@ -262,8 +265,7 @@ bool ScrollBarTrackEvent(const host::HostEvent& e) {
     return true;
 }
 
-void ForgetScrollBars(HWND hwnd) {
-    Bars().erase(hwnd);
+void EndScrollBarTracking(HWND hwnd) {
     if (Tracked().hwnd == hwnd) Tracked() = Track{};
 }
 

@@ -18,8 +18,9 @@ void PaintScrollBars(HDC dc, const Window& w);
 void StartScrollBarTracking(HWND hwnd, int hit, POINT screen);
 // Takes a host mouse event while a scroll bar is tracked; false when none is.
 bool ScrollBarTrackEvent(const host::HostEvent& event);
-// The window is going away: its scroll state goes with it.
-void ForgetScrollBars(HWND hwnd);
+// The window is going away: a press on its bars is tracked no longer. (Its
+// bars' state goes with the window record.)
+void EndScrollBarTracking(HWND hwnd);
 
 }  // namespace platform::user
 

@@ -3,11 +3,11 @@
 // an icon; it chooses with the mouse, the arrows and Enter, or a mnemonic,
 // and posts the WM_SYSCOMMAND of the choice to its window.
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "base/AsciiCase.h"
 #include "user/FrameMetrics.h"
 #include "user/Tracking.h"
 #include "user/WindowClasses.h"
@@ -142,12 +142,7 @@ void RegisterMenuClass() {
     static bool done = false;
     if (done) return;
     done = true;
-    WNDCLASS wc{};
-    wc.style = CS_SAVEBITS;
-    wc.lpfnWndProc = MenuProc;
-    wc.hbrBackground = static_cast<HBRUSH>(COLOR_MENU + 1);
-    wc.lpszClassName = kMenuClass;
-    RegisterSystemClass(wc);
+    RegisterControlClass({kMenuClass, MenuProc, CS_SAVEBITS, nullptr, COLOR_MENU});
 }
 
 void MoveSelection(int step) {
@@ -162,7 +157,7 @@ void MoveSelection(int step) {
 int Mnemonic(int ch) {
     for (int i = 0; i < kItemCount; ++i) {
         const char* amp = std::strchr(kItems[i].text, '&');
-        if (amp && std::tolower(static_cast<unsigned char>(amp[1])) == std::tolower(ch)) return i;
+        if (amp && AsciiLower(static_cast<unsigned char>(amp[1])) == AsciiLower(ch)) return i;
     }
     return -1;
 }

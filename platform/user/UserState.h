@@ -14,6 +14,7 @@
 #include "gdi/DeviceContexts.h"
 #include "gdi/Surface.h"
 #include "host/Host.h"
+#include "user/WindowData.h"
 
 namespace platform::user {
 
@@ -54,6 +55,7 @@ struct Window {
     std::unique_ptr<gdi::Surface> surface;  // the window's own pixels, window-sized
     std::vector<uint8_t> extra;             // cbWndExtra bytes
     std::vector<HDC> dcs;                   // device contexts handed out and not released
+    WindowDataSlots data;                   // the modules' own data for the window (WindowData)
 };
 
 // What DefWindowProc's caption drag, border drag and minimize box track.
@@ -159,7 +161,14 @@ void PumpHost(int timeoutMs);
 bool RouteNextInput();
 // The host, opening it when `open` is set; null while none is open.
 host::Host* CurrentHost(bool open);
+// Makes the offscreen host the task's host, whatever GLYVANT_HOST says.
+void UseOffscreenHost();
 uint32_t Now();
+// Forgets the mouse buttons held and the last click (for a fresh task in tests).
+void ResetMouse();
+// Destroys every window and empties the queue; no active window, focus,
+// capture, drag or key held is left. Classes stay registered.
+void ResetWindowManager();
 
 }  // namespace platform::user
 

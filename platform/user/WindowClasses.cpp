@@ -1,27 +1,17 @@
 #include "user/WindowClasses.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "base/AsciiCase.h"
 #include "user/UserState.h"
 
 namespace platform::user {
 namespace {
 
 constexpr ATOM kFirstAtom = 0xC000;
-
-bool SameName(const std::string& a, const char* b) {
-    size_t n = std::strlen(b);
-    if (a.size() != n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 ATOM AtomOf(const std::shared_ptr<ClassRecord>& record) {
     auto& classes = State().classes;
@@ -38,7 +28,7 @@ std::shared_ptr<ClassRecord> FindByAtom(LPCSTR name) {
 
 std::shared_ptr<ClassRecord> FindOne(LPCSTR name, bool system) {
     for (auto& record : State().classes)
-        if (record && record->system == system && SameName(record->name, name)) return record;
+        if (record && record->system == system && EqualsIgnoringCase(record->name, name)) return record;
     return nullptr;
 }
 
@@ -54,15 +44,17 @@ std::shared_ptr<ClassRecord> FindClass(LPCSTR name) {
     return FindOne(name, true);
 }
 
-void RegisterSystemClass(const WNDCLASS& wc, bool otherTask) {
-    if (!wc.lpszClassName || IsAtomName(wc.lpszClassName) || FindOne(wc.lpszClassName, true))
-        return;
+void RegisterControlClass(const ControlClass& c) {
+    if (!c.name || IsAtomName(c.name) || FindOne(c.name, true)) return;
     auto record = std::make_shared<ClassRecord>();
-    record->wc = wc;
-    record->name = wc.lpszClassName;
-    record->wc.lpszClassName = nullptr;  // the record's own copy of the name is kept in `name`
+    record->wc.style = c.style;
+    record->wc.lpfnWndProc = c.proc;
+    record->wc.cbWndExtra = c.windowExtra;
+    record->wc.hCursor = c.cursor ? LoadCursor(0, c.cursor) : 0;
+    record->wc.hbrBackground = c.background >= 0 ? static_cast<HBRUSH>(c.background + 1) : 0;
+    record->name = c.name;  // the record's own copy; wc.lpszClassName stays null
     record->system = true;
-    record->otherTask = otherTask;
+    record->otherTask = c.otherTask;
     State().classes.push_back(record);
 }
 

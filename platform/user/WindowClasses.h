@@ -1,5 +1,6 @@
 // Window classes: the program's own and the built-in ones (the controls and
-// the dialog class register themselves here through RegisterSystemClass).
+// the dialog class register themselves through RegisterControlClass,
+// user/ControlClass.h). Inside the window manager only.
 #ifndef GLYVANT_PLATFORM_USER_WINDOW_CLASSES_H
 #define GLYVANT_PLATFORM_USER_WINDOW_CLASSES_H
 
@@ -7,18 +8,13 @@
 
 #include <memory>
 
+#include "user/ControlClass.h"
 #include "user/UserState.h"
 
 namespace platform::user {
 
 // Program classes first, then built-in ones; names compare without regard to case.
 std::shared_ptr<ClassRecord> FindClass(LPCSTR name);
-// Registers a built-in class once (later calls with the same name are ignored).
-// UnregisterClass never removes it.
-void RegisterSystemClass(const WNDCLASS& wc, bool otherTask = false);
-// Registers the standard controls and the dialog class once; the first class
-// lookup calls it.
-void RegisterBuiltinClasses();
 // A class name parameter is an atom when its pointer value is below 0x10000.
 bool IsAtomName(LPCSTR name);
 

@@ -1,5 +1,7 @@
-// The system's own window classes (the standard controls and the dialog
-// class), registered on the first class lookup. A static library leaves out
+// The system's own window classes: the standard controls and the dialog
+// class, registered on the window manager's first class lookup (the window
+// manager declares RegisterBuiltinClasses and calls it; the dialog manager,
+// which builds on the controls, defines it). A static library leaves out
 // objects nothing refers to, so the classes cannot rely on initializers of
 // their own: this table refers to each of them.
 #include "controls/Button.h"
@@ -8,7 +10,7 @@
 #include "controls/ListBox.h"
 #include "controls/Static.h"
 #include "dialogs/DialogClass.h"
-#include "user/WindowClasses.h"
+#include "user/ControlClass.h"
 
 namespace platform::user {
 

@@ -1,15 +1,12 @@
-// The test driver of the offscreen host.
+// The test driver of the offscreen host: it runs the task's queue, feeds the
+// host's input and reads the composed screen, so it sits on the window
+// manager.
 #include <offscreen_driver.h>
 
 #include "gdi/PngWriter.h"
 #include "host/OffscreenHost.h"
 #include "user/Keyboard.h"
 #include "user/UserState.h"
-
-namespace platform::user {
-void UseOffscreenHost();
-void ResetMouse();
-}  // namespace platform::user
 
 namespace platform::offscreen {
 namespace {
@@ -141,22 +138,7 @@ bool WritePng(const std::string& hostPath) {
 }
 
 void ResetWindows() {
-    user::UserState& s = user::State();
-    while (!s.topLevels.empty()) {
-        HWND top = s.topLevels.front();
-        if (!DestroyWindow(top)) s.topLevels.erase(s.topLevels.begin());
-    }
-    s.windows.clear();
-    s.posted.clear();
-    s.rawInput.clear();
-    s.input.clear();
-    s.quitPending = false;
-    s.active = s.focus = s.capture = s.hostInactiveSaved = s.titleWindow = s.systemMenu = 0;
-    s.tracking = user::Tracking{};
-    s.cascade = 0;
-    user::MarkScreenChanged();
-    user::ResetKeyboard();
-    user::ResetMouse();
+    user::ResetWindowManager();
     Host().ClearInput();
     Host().Uninstall();
 }
