@@ -5,6 +5,7 @@
 #include "app/BrowserWindow.h"
 #include "fonts/FontRegistration.h"
 #include "fonts/MakeFontResource.h"
+#include "support/AsciiCase.h"
 #include "support/DosPath.h"
 #include "support/FormatText.h"
 #include "support/PathStrings.h"
@@ -19,8 +20,7 @@ constexpr char CouldNotInstall[] = "Could not install font";
 void RefusalText(FontResourceResult why, LPCSTR file, LPSTR text) {
     char shown[FontResourcePathBytes];
     std::strcpy(shown, file);
-    for (LPSTR c = shown; *c != '\0'; ++c)
-        if (*c >= 'a' && *c <= 'z') *c = char(*c - 'a' + 'A');
+    UpperAscii(shown);
     FormatText(text,
                why == FontResourceResult::NameRegistered
                    ? "Another installed font uses this file name: %s"

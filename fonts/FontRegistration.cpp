@@ -1,6 +1,7 @@
 #include "fonts/FontRegistration.h"
 
 #include "fonts/IsSystemDir.h"
+#include "support/AsciiCase.h"
 #include "support/PathStrings.h"
 
 #include <cstring>
@@ -39,9 +40,7 @@ LPSTR FontRegistrationKey(LPCSTR fullName, LPSTR key) {
 }
 
 LPSTR FontRegistrationValue(LPSTR resourcePath) {
-    for (LPSTR c = resourcePath; *c != '\0'; ++c) {
-        if (*c >= 'a' && *c <= 'z') *c = char(*c - 'a' + 'A');
-    }
+    UpperAscii(resourcePath);
     if (!IsSystemDir(resourcePath)) return resourcePath;
     LPSTR name = resourcePath;
     for (LPSTR c = resourcePath; *c != '\0'; ++c) {

@@ -1,11 +1,10 @@
 #include "fonts/SamePath.h"
 
+#include "support/AsciiCase.h"
+
 namespace {
 
-char Fold(char c) {
-    if (c >= 'a' && c <= 'z') return char(c - 'a' + 'A');
-    return c == '/' ? '\\' : c;
-}
+char Fold(char c) { return c == '/' ? '\\' : AsciiUpper(c); }
 
 }  // namespace
 
