@@ -15,12 +15,13 @@
 
 #include "tests/fonts/FolderSnapshot.h"
 #include "tests/fonts/FontFixture.h"
+#include "tests/helpers/HostFonts.h"
 #include "tests/helpers/TempMachine.h"
 
 namespace fontinstall {
 
-constexpr char DejaVuSerif[] = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
-constexpr char LiberationSerif[] = "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf";
+constexpr const char* DejaVuSerif = hostfonts::DejaVuSerif;
+constexpr const char* LiberationSerif = hostfonts::LiberationSerif;
 constexpr char SerifName[] = "DejaVu Serif";
 constexpr char OtherSerifName[] = "Liberation Serif";
 constexpr char Source[] = "C:\\SRC\\SERIF.TTF";       // DejaVu Serif
