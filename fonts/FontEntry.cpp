@@ -23,12 +23,13 @@ void PreviewName(LPCSTR dir, UINT index, LPSTR out) {
     FormatText(out, "%s~GPREV%02X.FOT", dir, index % PreviewNames);
 }
 
-// The directory previews go to: "TEMP" made whole, or where it is not set or
-// is no usable path, the Windows directory. Ends in "\".
+// The directory previews go to: "TEMP" made whole, or where it is not set,
+// is no usable path or names no existing directory, the Windows directory.
+// Ends in "\".
 void PreviewDirectory(LPSTR dir) {
     char value[FontEntry::BufferBytes];
     if (!GetDosEnvironmentValue("TEMP", value, sizeof value) ||
-        !NormalizeDosPath(value, nullptr, dir, FontEntry::BufferBytes - 1)) {
+        !NormalizeDosPath(value, nullptr, dir, FontEntry::BufferBytes - 1) || !DosIsDirectory(dir)) {
         char windows[FontEntry::BufferBytes] = "";
         GetWindowsDirectory(windows, sizeof windows);
         if (!NormalizeDosPath(windows, nullptr, dir, FontEntry::BufferBytes - 1)) dir[0] = '\0';

@@ -6,6 +6,7 @@ namespace {
 enum DosFunction : WORD {
     FnGetDefaultDrive = 0x19,
     FnDeleteFile = 0x41,
+    FnGetAttributes = 0x43,  // with AL 0
     FnGetCurrentDirectory = 0x47,
     FnRenameFile = 0x56,
     FnCreateTempFile = 0x5A,
@@ -56,4 +57,10 @@ bool DosRenameFile(LPCSTR from, LPCSTR to, WORD* error) {
     bool renamed = CallDos(regs, FnRenameFile);
     if (error) *error = renamed ? 0 : regs.ax;
     return renamed;
+}
+
+bool DosIsDirectory(LPCSTR path) {
+    DOSREGS regs{};
+    regs.dsdx = const_cast<LPSTR>(path);
+    return CallDos(regs, FnGetAttributes) && (regs.cx & 0x10) != 0;
 }

@@ -1,6 +1,6 @@
 // DOS services through the system's DOS call interface: the current drive, a
-// drive's current directory, deleting, renaming and creating a file under a
-// name of its own. Failures are false.
+// drive's current directory, whether a directory exists, deleting, renaming
+// and creating a file under a name of its own. Failures are false.
 #ifndef GLYVANT_SUPPORT_DOS_SERVICES_H
 #define GLYVANT_SUPPORT_DOS_SERVICES_H
 
@@ -14,6 +14,8 @@ WORD DosGetDrive();
 bool DosGetCurDir(LPSTR buffer, WORD drive);
 // True when the file was deleted.
 bool DosDeleteFile(LPCSTR path);
+// True when path names an existing directory (a drive's root included).
+bool DosIsDirectory(LPCSTR path);
 
 // Bytes DosCreateTempFile appends to the directory: an 8.3 name and its NUL.
 constexpr UINT DosTempNameBytes = 13;

@@ -72,6 +72,26 @@ CallResult DeleteFile(DOSREGS& regs) {
     return result;
 }
 
+// 43h with AL 00h: DS:DX's attributes in CX (10h a directory, a drive's root
+// included; 01h read-only; 20h archive for a file). Setting them (AL 01h) is
+// not served.
+CallResult GetAttributes(DOSREGS& regs) {
+    CallResult result{0, PathIn(regs.dsdx)};
+    if ((regs.ax & 0xFF) != 0) return {DOSERR_INVALID_FUNCTION, result.text};
+    dos::Resolved entry = dos::Resolve(result.text, dos::Need::Existing);
+    struct stat info;
+    if (entry.error) {
+        result.error = entry.error == DOSERR_INVALID_DRIVE ? DOSERR_PATH_NOT_FOUND : entry.error;
+    } else if (entry.kind == dos::Kind::Directory) {
+        regs.cx = 0x10;
+    } else if (entry.kind == dos::Kind::File && stat(entry.host.c_str(), &info) == 0) {
+        regs.cx = static_cast<WORD>(0x20 | ((info.st_mode & S_IWUSR) ? 0 : 0x01));
+    } else {
+        result.error = DOSERR_FILE_NOT_FOUND;
+    }
+    return result;
+}
+
 // 47h: DL drive (0 = default, 1 = A:); DS:SI gets the current directory
 // without drive and leading backslash, in 64 bytes.
 CallResult GetCurDir(DOSREGS& regs) {
@@ -114,8 +134,8 @@ struct Function {
 };
 
 const Function kFunctions[] = {
-    {0x0E, SelectDisk}, {0x19, GetDisk}, {0x3B, ChangeDir}, {0x41, DeleteFile}, {0x47, GetCurDir},
-    {0x56, Rename},     {0x5A, CreateTemp},
+    {0x0E, SelectDisk}, {0x19, GetDisk}, {0x3B, ChangeDir}, {0x41, DeleteFile}, {0x43, GetAttributes},
+    {0x47, GetCurDir},  {0x56, Rename},  {0x5A, CreateTemp},
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ TEST_F(FontInstallTest, TempDirFollowsTheEnvironment) {
         {"C:/TEMP/", "c:\\temp\\"},
         {"C:", "c:\\"},             // C:'s current directory, its root here
         {"C:\\NO*NAME", "c:\\windows\\"},  // no path: the Windows directory
+        {"C:\\NOSUCH", "c:\\windows\\"},   // no such directory: the Windows directory
+        {"C:\\WINDOWS\\WIN.INI", "c:\\windows\\"},  // a file, not a directory
         {"", "c:\\windows\\"},        // no TEMP at all
     };
     for (const Case& c : cases) {

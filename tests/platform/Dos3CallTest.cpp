@@ -1,4 +1,5 @@
-// DOS3Call: drives, current directories, deletion and DOS's error codes.
+// DOS3Call: drives, current directories, attributes, deletion and DOS's
+// error codes.
 #include <platform_ext.h>
 #include <windows.h>
 
@@ -79,6 +80,10 @@ const CallError kCallErrors[] = {
     {0x4700, 17, nullptr, DOSERR_INVALID_DRIVE},
     {0x4700, 27, nullptr, DOSERR_INVALID_DRIVE},
     {0x3000, 0, nullptr, DOSERR_INVALID_FUNCTION},
+    {0x4300, 0, "C:\\NOFILE.TXT", DOSERR_FILE_NOT_FOUND},
+    {0x4300, 0, "C:\\NOWHERE\\NOFILE.TXT", DOSERR_PATH_NOT_FOUND},
+    {0x4300, 0, "Q:\\", DOSERR_PATH_NOT_FOUND},
+    {0x4301, 0, "C:\\TEMP", DOSERR_INVALID_FUNCTION},  // setting attributes is not served
 };
 
 TEST_F(Dos3CallTest, FailuresSetCarryAndDosErrors) {
@@ -113,6 +118,24 @@ TEST_F(Dos3CallTest, DeleteFile) {
     EXPECT_TRUE(readOnly.carry);
     EXPECT_EQ(readOnly.ax, DOSERR_ACCESS_DENIED);
     EXPECT_TRUE(HostExists(machine.Host("d/locked.txt")));
+}
+
+// 43h: a directory, a drive's root, a file and a read-only file.
+TEST_F(Dos3CallTest, GetAttributes) {
+    WriteHostFile(machine.Host("d/plain.txt"), "x");
+    HFILE locked = _lcreat("D:\\LOCKED.TXT", 1);
+    _lclose(locked);
+    struct Case {
+        const char* path;
+        WORD attributes;
+    } cases[] = {{"D:\\FONTS", 0x10}, {"D:\\", 0x10}, {"d:/fonts/new/", 0x10}, {"D:\\PLAIN.TXT", 0x20},
+                 {"D:\\LOCKED.TXT", 0x21}};
+    for (const Case& c : cases) {
+        DOSREGS regs{0x4300, 0, 0xFFFF, 0, const_cast<char*>(c.path), nullptr, FALSE};
+        DOS3Call(&regs);
+        EXPECT_FALSE(regs.carry) << c.path;
+        EXPECT_EQ(regs.cx, c.attributes) << c.path;
+    }
 }
 
 TEST_F(Dos3CallTest, CallsAreTraced) {
