@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "base/AsciiCase.h"
 #include "dos/DosMachine.h"
 #include "gdi/FontTable.h"
 #include "gdi/FotFile.h"
+#include "kernel/GuardedRead.h"
 #include "trace/FaultState.h"
 #include "trace/TraceLog.h"
 
@@ -56,20 +54,6 @@ std::string SystemDirectory() {
 std::string ExistingFile(const std::string& dosPath) {
     dos::Resolved file = dos::Resolve(dosPath, dos::Need::Existing);
     return file.error == 0 && file.kind == dos::Kind::File ? file.host : std::string();
-}
-
-// At most `limit` bytes and one more, so that an oversized file shows.
-bool ReadSmallFile(const std::string& host, size_t limit, std::string& bytes) {
-    int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    bytes.assign(limit + 1, '\0');
-    size_t got = 0;
-    ssize_t n = 0;
-    while (got < bytes.size() && (n = read(fd, &bytes[got], bytes.size() - got)) > 0)
-        got += static_cast<size_t>(n);
-    close(fd);
-    bytes.resize(got);
-    return n >= 0;
 }
 
 // A font file may be replaced after its resource was made; the resource then
@@ -133,7 +117,9 @@ int AddResourceFile(const std::string& dosPath) {
     if (FindLoaded(where.dos) != Loaded().end()) return 1;
     std::string bytes;
     FotContents fot;
-    if (!ReadSmallFile(where.host, kFotMaxBytes, bytes) || DecodeFot(bytes, fot) != FotCheck::Ok)
+    // Only a regular file of a resource's size is read: a FIFO or a device
+    // named like a resource never stalls the start.
+    if (ReadGuarded(where.host, kFotMaxBytes, bytes) != GuardedRead::Ok || DecodeFot(bytes, fot) != FotCheck::Ok)
         return 0;
     std::string fontHost = FindFontFile(fot, where.dos);
     if (fontHost.empty() || !FontTable::Instance().AddFace(fontHost, fot.fullName, fot.familyName))

@@ -3,36 +3,31 @@
 // engine's own message box.
 #include <windows.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstddef>
 #include <string>
 
 #include "dos/DosMachine.h"
 #include "help/HelpFile.h"
 #include "help/HelpWindow.h"
+#include "kernel/GuardedRead.h"
 #include "trace/TraceLog.h"
 
 namespace platform::help {
 namespace {
 
 // A help file is text written by hand; anything much larger is not one.
-constexpr std::streamoff kMaxHelpFile = 4 * 1024 * 1024;
+constexpr size_t kMaxHelpFile = 4 * 1024 * 1024;
 
 enum class Read { Ok, Unreadable, TooLarge };
 
 Read ReadHelpFile(const std::string& dosPath, std::string& text) {
     dos::Resolved r = dos::Resolve(dosPath, dos::Need::Existing);
     if (r.error || r.kind != dos::Kind::File) return Read::Unreadable;
-    std::ifstream in(r.host, std::ios::binary);
-    if (!in) return Read::Unreadable;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) return Read::Unreadable;
-    if (size > kMaxHelpFile) return Read::TooLarge;
-    in.seekg(0);
-    text.assign(static_cast<size_t>(size), '\0');
-    if (size && !in.read(&text[0], size)) return Read::Unreadable;
-    return Read::Ok;
+    switch (ReadGuarded(r.host, kMaxHelpFile, text)) {
+    case GuardedRead::Ok: return Read::Ok;
+    case GuardedRead::TooLarge: return Read::TooLarge;
+    default: return Read::Unreadable;
+    }
 }
 
 // The box's text is traced, since a message box shows it only as pixels.

@@ -126,6 +126,29 @@ TEST_P(UnreadSettingsFile, MapsNothingAndNeverHangs) {
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreadSettingsFile, ::testing::ValuesIn(kUnreadSettings));
 
+// The other files the platform reads for itself, in the same forms: WIN.INI
+// and a font resource. Each read gives nothing and returns at once.
+class UnreadPlatformFile : public MachineTest, public ::testing::WithParamInterface<Settings> {};
+
+TEST_P(UnreadPlatformFile, ReadsNothingAndNeverHangs) {
+    fs::create_directories(machine.SystemDrive() + "/windows");
+    GetParam().make(machine.SystemDrive() + "/windows/win.ini", machine.Host("d"));
+    GetParam().make(machine.SystemDrive() + "/windows/font.fot", machine.Host("d"));
+    pid_t pid = fork();
+    if (pid == 0) {
+        alarm(5);
+        char value[32] = "unread";
+        GetProfileString("fonts", "Any (TrueType)", "", value, sizeof value);
+        _exit(value[0] == '\0' && AddFontResource("C:\\WINDOWS\\FONT.FOT") == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << GetParam().what << ": the read hung";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << GetParam().what << ": something was read from it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadPlatformFile, ::testing::ValuesIn(kUnreadSettings));
+
 TEST_F(MachineTest, ARegularSettingsFileStillMapsDrives) {
     fs::create_directories(machine.Host("d"));
     WriteHostFile(machine.Host("glyvant/drives.ini"), "[drives]\r\nD=" + machine.Host("d") + "\r\n");
