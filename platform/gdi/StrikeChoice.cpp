@@ -1,8 +1,10 @@
-// Choosing a bitmap strike for a requested size, as Windows 3.1's mapper did
-// for its raster faces: the nearest size, a smaller one on a tie (a taller
-// font than asked costs more than a shorter one), and among strikes of one
-// size the one drawn for the resolution nearest the screen's 96 dpi. Sizes
-// no strike comes within a pixel of go to the outline faces.
+// Choosing a bitmap strike for a requested size. Of the strikes within a
+// pixel of it, those drawn for the resolution nearest the screen's 96 dpi
+// come first (the 100 dpi set before the 75 dpi one: its small sizes are
+// drawn for pixels like ours), then the nearest size, then the smaller on a
+// tie, as Windows 3.1's mapper charged more for a taller raster font than for
+// a shorter one. Sizes no strike comes within a pixel of go to the outline
+// faces.
 #include <cstdlib>
 #include <string>
 #include <tuple>
@@ -22,7 +24,7 @@ constexpr int kTolerance = 1;
 using Rank = std::tuple<int, int, int, std::string>;
 
 Rank BySize(const BitmapStrike& s, int size, int asked) {
-    return {std::abs(size - asked), size, std::abs(s.resolution - kScreenDpi), s.path};
+    return {std::abs(s.resolution - kScreenDpi), std::abs(size - asked), size, s.path};
 }
 
 // For an average width: the closest average first, then the taller strike

@@ -53,18 +53,21 @@ struct FaceCase {
 };
 
 // The strikes' pixel sizes and cells, not their file names' points: Helv
-// bold has 10 pixels at 75 dpi (helvB10) and 11 at 100 dpi (helvB08).
+// bold has 10 pixels at 75 dpi (helvB10) and 11 at 100 dpi (helvB08), and
+// within a pixel the 100 dpi set comes first.
 const FaceCase kFaces[] = {
-    {"System", 0, 0, 0, true, 16, 13, 12, 8},          // helvB12 at 75 dpi in the VGA cell
-    {"Helv", -10, FW_BOLD, 0, true, 12, 10, 10, 6},    // the main window's controls: helvB10
-    {"Helv", -11, FW_BOLD, 0, true, 12, 10, 11, 6},    // a dialog's 8 points: helvB08 (100 dpi)
+    {"System", 0, 0, 0, true, 16, 13, 12, 8},          // helvB12 (75 dpi) in the VGA cell
+    {"Helv", -10, FW_BOLD, 0, true, 12, 10, 11, 6},    // the main window's controls: helvB08
+    {"Helv", -11, FW_BOLD, 0, true, 12, 10, 11, 6},    // a dialog's 8 points: the same
     {"MS Sans Serif", -11, FW_BOLD, 0, true, 12, 10, 11, 6},
-    {"Helv", -10, FW_NORMAL, 0, true, 12, 10, 10, 6},  // helvR10
-    {"Helv", -10, FW_BOLD, 1, true, 12, 10, 10, 6},    // helvBO10
-    {"Helv", -13, FW_NORMAL, 0, true, 14, 11, 12, 7},  // a pixel off: the smaller of 12 and 14
+    {"Helv", -10, FW_NORMAL, 0, true, 12, 10, 11, 6},  // helvR08
+    {"Helv", -10, FW_BOLD, 1, true, 12, 10, 11, 6},    // helvBO08
+    {"Helv", 0, FW_NORMAL, 0, true, 12, 10, 11, 6},    // the default size, -12: helvR08
+    {"Helv", -9, FW_NORMAL, 0, true, 10, 8, 8, 5},     // only 75 dpi comes near: the smaller, helvR08
+    {"Helv", -13, FW_NORMAL, 0, true, 16, 13, 14, 8},  // helvR10 (100 dpi), as Windows' 10 points
     {"Helv", 20, FW_NORMAL, 0, true, 20, 16, 20, 11},  // a cell: helvR14 (100 dpi)
-    {"Courier", -13, FW_NORMAL, 0, true, 13, 10, 12, 7},  // courR12
-    {"Tms Rmn", -13, FW_NORMAL, 0, true, 14, 11, 12, 7},  // timR12
+    {"Courier", -13, FW_NORMAL, 0, true, 14, 11, 14, 9},  // courR10 (100 dpi)
+    {"Tms Rmn", -13, FW_NORMAL, 0, true, 15, 12, 14, 8},  // timR10 (100 dpi)
     {"MS Serif", -14, FW_NORMAL, 1, true, 15, 12, 14, 8},  // timI10 (100 dpi) before timI14 (75)
     {"Helv", -22, FW_BOLD, 0, false, 0, 0, 22, 0},        // no strike within a pixel: outline
     {"Tms Rmn", 30, FW_NORMAL, 0, false, 30, 0, 0, 0},
