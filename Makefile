@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FONTS ?= /usr/share/fonts/truetype/dejavu
 PREFIX ?= /usr/local
 
-BUILD_PACKAGES = cmake g++ make libgtest-dev libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev fonts-dejavu-core fonts-liberation fonts-liberation2 xvfb xdotool imagemagick x11-utils desktop-file-utils
+BUILD_PACKAGES = cmake g++ make libgtest-dev libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev fonts-dejavu-core fonts-liberation fonts-liberation2 xfonts-75dpi xfonts-100dpi xvfb xdotool imagemagick x11-utils desktop-file-utils
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 WINDOW_BENCH_PACKAGES = xvfb xdotool
 

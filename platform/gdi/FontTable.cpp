@@ -18,7 +18,8 @@ struct StockFace {
     const char* name;
     const char* ownNames[2];      // Windows' other names of this very face: never an added font
     const char* aliases[3];       // names that mean this face while no added font has them
-    const char* hostFamilies[5];  // fontconfig families, best first
+    BitmapFamily bitmaps;         // the X11 bitmap family
+    const char* hostFamilies[5];  // fontconfig outline families, best first
     BYTE family;
     bool fixedPitch;
     int defaultHeight;
@@ -29,14 +30,14 @@ struct StockFace {
 enum StockIndex { kSystem, kHelv, kTmsRmn, kCourier, kStockFaceCount };
 
 const StockFace kStockFaces[kStockFaceCount] = {
-    {"System", {}, {}, {"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"}, FF_SWISS, false, 16,
-     true, true},
-    {"Helv", {"MS Sans Serif"}, {"Helvetica", "Arial"},
+    {"System", {}, {}, {"helv", "Helvetica"}, {"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"},
+     FF_SWISS, false, 16, true, true},
+    {"Helv", {"MS Sans Serif"}, {"Helvetica", "Arial"}, {"helv", "Helvetica"},
      {"Liberation Sans", "Arimo", "DejaVu Sans", "FreeSans"}, FF_SWISS, false, -12, false, false},
-    {"Tms Rmn", {"MS Serif"}, {"Times", "Times New Roman"},
+    {"Tms Rmn", {"MS Serif"}, {"Times", "Times New Roman"}, {"tim", "Times"},
      {"Liberation Serif", "Tinos", "DejaVu Serif", "FreeSerif"}, FF_ROMAN, false, -12, false, false},
-    {"Courier", {}, {"Courier New"}, {"Liberation Mono", "Cousine", "DejaVu Sans Mono", "FreeMono"},
-     FF_MODERN, true, -12, false, false},
+    {"Courier", {}, {"Courier New"}, {"cour", "Courier"},
+     {"Liberation Mono", "Cousine", "DejaVu Sans Mono", "FreeMono"}, FF_MODERN, true, -12, false, false},
 };
 
 const char kInstallHint[] = "fonts-dejavu-core (or fonts-liberation)";
@@ -156,6 +157,7 @@ FontChoice ChooseStock(int stock, bool bold, bool italic) {
     FontChoice choice;
     choice.faceName = face.name;
     choice.hostPath = file.path;
+    choice.strikes = &StrikesOf(face.bitmaps, bold, italic);
     choice.bold = bold;
     choice.italic = italic;
     choice.synthesizeBold = bold && !file.bold;

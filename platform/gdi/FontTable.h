@@ -1,6 +1,7 @@
 // The font table and its mapper: the stock faces ("System", "Helv",
-// "Tms Rmn", "Courier", backed by host fonts found through fontconfig) and the
-// faces added at run time (font resources). Map() turns a LOGFONT into the face
+// "Tms Rmn", "Courier": X11 bitmap strikes at the sizes they have, host
+// outline fonts found through fontconfig at other sizes) and the faces added
+// at run time (font resources, always TrueType). Map() turns a LOGFONT into the face
 // to draw with and never fails: a missing face gets the closest stock face.
 // The stock faces' own names ("MS Sans Serif" and "MS Serif" too) always give
 // the stock faces, whatever is added, so the platform's own text and a
@@ -13,12 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "gdi/BitmapStrikes.h"
+
 namespace platform::gdi {
 
 // What the mapper chose for a LOGFONT.
 struct FontChoice {
     std::string faceName;      // as GetTextFace reports it
-    std::string hostPath;      // the file to draw from; empty: no usable host font
+    std::string hostPath;      // the outline file to draw from; empty: no usable host font
+    // A stock face's bitmap strikes in the drawn style, tried before the
+    // outline file; null for added faces.
+    const std::vector<BitmapStrike>* strikes = nullptr;
     bool bold = false;         // the drawn style
     bool italic = false;
     bool synthesizeBold = false;    // the file lacks the style: made from the outline

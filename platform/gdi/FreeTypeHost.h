@@ -1,4 +1,5 @@
-// The process's FreeType library, opened on first use.
+// The process's FreeType library, opened on first use, and the fonts it opens:
+// scalable ones for every face, bitmap strikes for the stock faces only.
 #ifndef GLYVANT_PLATFORM_GDI_FREETYPE_HOST_H
 #define GLYVANT_PLATFORM_GDI_FREETYPE_HOST_H
 
@@ -14,6 +15,10 @@ FT_Library FreeTypeLibrary();
 
 // Opens face 0 of a font file; null when the file is not a font FreeType reads.
 FT_Face OpenFace(const std::string& hostPath);
+
+// Opens a bitmap font of one size (a stock face's strike) at that size; null
+// when the file is not one.
+FT_Face OpenStrike(const std::string& hostPath);
 
 }  // namespace platform::gdi
 

@@ -18,6 +18,7 @@ namespace platform::gdi {
 
 struct RealizedFont::Impl {
     FT_Face face = nullptr;  // owned by the face cache
+    bool strike = false;     // a bitmap strike: its glyphs as they are, at its one size
     bool synthesizeBold = false, synthesizeItalic = false;
     int boldStrength = 64;  // 26.6 pixels added to each glyph's width
 };
@@ -62,6 +63,15 @@ FT_Face SizedFace(const std::string& path, int ppemX, int ppemY) {
         face = nullptr;
     }
     return faces.emplace(key, face).first->second;
+}
+
+// One FT_Face per bitmap strike, at its size.
+FT_Face StrikeFace(const std::string& path) {
+    auto& faces = Cache().faces;
+    auto key = std::make_tuple(path, -1, -1);
+    auto it = faces.find(key);
+    if (it != faces.end()) return it->second;
+    return faces.emplace(key, OpenStrike(path)).first->second;
 }
 
 // The font-wide vertical numbers in font units. Windows sizes a TrueType
@@ -150,11 +160,13 @@ bool LoadOutline(const RealizedFont::Impl& impl, uint8_t ch, const FT_Matrix* tr
     return box.xMin > -limit && box.xMax < limit && box.yMin > -limit && box.yMax < limit;
 }
 
-// The loaded glyph rendered into `glyph`'s bitmap; false when FreeType cannot.
+// The loaded glyph rendered into `glyph`'s bitmap (a strike's glyph is one
+// already); false when FreeType cannot, or the bitmap is not one bit deep.
 bool RenderLoaded(FT_Face face, Glyph& glyph) {
     FT_GlyphSlot slot = face->glyph;
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return false;
     const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.rows > 0 && bitmap.width > 0) return false;
     glyph.width = static_cast<int>(bitmap.width);
     glyph.rows = static_cast<int>(bitmap.rows);
     glyph.pitch = (glyph.width + 7) / 8;
@@ -171,12 +183,21 @@ bool RenderLoaded(FT_Face face, Glyph& glyph) {
 
 int RoundPixels(FT_Pos value) { return static_cast<int>((value + 32) >> 6); }
 
+// A strike's glyph as it is drawn: the character's bitmap and advance.
+bool LoadStrikeGlyph(const RealizedFont::Impl& impl, uint8_t ch, FT_Vector& advance) {
+    FT_UInt index = FT_Get_Char_Index(impl.face, ch);
+    if (FT_Load_Glyph(impl.face, index, FT_LOAD_DEFAULT) != 0) return false;
+    advance = impl.face->glyph->advance;
+    return impl.face->glyph->format == FT_GLYPH_FORMAT_BITMAP;
+}
+
 // A glyph for text drawing: one that cannot be loaded takes no room and
 // draws nothing; one that cannot be rendered keeps its advance.
 Glyph LoadGlyph(const RealizedFont::Impl& impl, uint8_t ch) {
     Glyph glyph;
     FT_Vector advance{0, 0};
-    if (!LoadOutline(impl, ch, nullptr, advance)) return glyph;
+    bool loaded = impl.strike ? LoadStrikeGlyph(impl, ch, advance) : LoadOutline(impl, ch, nullptr, advance);
+    if (!loaded) return glyph;
     glyph.advance = RoundPixels(advance.x);
     RenderLoaded(impl.face, glyph);
     return glyph;
@@ -214,7 +235,7 @@ int FitWidth(const std::string& path, int ppemY, int target, const RealizedFont:
     return best;
 }
 
-void FillCommonMetrics(TEXTMETRIC& tm, const FontChoice& choice, const LOGFONT& font) {
+void FillCommonMetrics(TEXTMETRIC& tm, const FontChoice& choice, const LOGFONT& font, bool strike) {
     tm.tmWeight = choice.bold ? FW_BOLD : FW_NORMAL;
     tm.tmItalic = choice.italic ? 1 : 0;
     tm.tmUnderlined = font.lfUnderline ? 1 : 0;
@@ -223,7 +244,7 @@ void FillCommonMetrics(TEXTMETRIC& tm, const FontChoice& choice, const LOGFONT& 
     tm.tmLastChar = 255;
     tm.tmDefaultChar = 31;
     tm.tmBreakChar = 32;
-    tm.tmPitchAndFamily = static_cast<BYTE>(choice.family | TMPF_TRUETYPE | TMPF_VECTOR |
+    tm.tmPitchAndFamily = static_cast<BYTE>(choice.family | (strike ? 0 : TMPF_TRUETYPE | TMPF_VECTOR) |
                                             (choice.fixedPitch ? 0 : TMPF_FIXED_PITCH));
     tm.tmCharSet = font.lfCharSet == OEM_CHARSET ? OEM_CHARSET : ANSI_CHARSET;
     tm.tmDigitizedAspectX = 96;
@@ -247,13 +268,56 @@ void RealizeEmpty(RealizedFont& out, int height) {
     }
 }
 
+// The widest advance of the characters drawn.
+int WidestAdvance(RealizedFont& font) {
+    int widest = 0;
+    for (int c = 32; c <= 255; ++c) widest = std::max(widest, font.Advance(static_cast<uint8_t>(c)));
+    return widest;
+}
+
+// A bitmap strike in a cell of `cell` rows (its own, or taller: the extra
+// rows go above, as internal leading).
+bool RealizeStrike(RealizedFont& out, const BitmapStrike& strike, int cell) {
+    RealizedFont::Impl impl;
+    impl.strike = true;
+    impl.face = StrikeFace(strike.path);
+    if (!impl.face) return false;
+    out.impl = std::make_shared<RealizedFont::Impl>(impl);
+    out.drawable = true;
+    TEXTMETRIC& tm = out.metrics;
+    tm.tmHeight = static_cast<int16_t>(cell);
+    tm.tmAscent = static_cast<int16_t>(cell - strike.descent);
+    tm.tmDescent = static_cast<int16_t>(strike.descent);
+    tm.tmInternalLeading = static_cast<int16_t>(std::max(0, cell - strike.pixelSize));
+    tm.tmExternalLeading = 0;
+    tm.tmAveCharWidth = static_cast<int16_t>(AverageWidth(out));
+    tm.tmMaxCharWidth = static_cast<int16_t>(WidestAdvance(out));
+    // The X11 strikes name no underline position: one row clear of the
+    // baseline where the descent has room, as Windows underlined its small
+    // raster faces.
+    out.underlineOffset = strike.descent >= 2 ? 1 : 0;
+    out.strikeOffset = std::max(1, strike.ascent / 3);
+    return true;
+}
+
+// A stock face's strike when one has the asked size; the System font asks
+// for its half-cell average width too and is padded to its cell.
+bool RealizeStockStrike(RealizedFont& out, const FontChoice& choice, const LOGFONT& font, int height) {
+    if (!choice.strikes) return false;
+    int width = font.lfWidth > 0 ? font.lfWidth : (choice.halfWidth && height > 0 ? height / 2 : 0);
+    const BitmapStrike* strike = ChooseStrike(*choice.strikes, height, width);
+    return strike && RealizeStrike(out, *strike, width > 0 ? height : strike->Cell());
+}
+
 void Realize(RealizedFont& out, const LOGFONT& font, const std::string& face) {
     FontChoice choice = FontTable::Instance().Map(font, face);
     out.faceName = choice.faceName;
     out.underline = font.lfUnderline != 0;
     out.strikeOut = font.lfStrikeOut != 0;
-    FillCommonMetrics(out.metrics, choice, font);
     int height = font.lfHeight != 0 ? font.lfHeight : choice.defaultHeight;
+    bool strike = RealizeStockStrike(out, choice, font, height);
+    FillCommonMetrics(out.metrics, choice, font, strike);
+    if (strike) return;
     FT_Face unsized = choice.hostPath.empty() ? nullptr : SizedFace(choice.hostPath, 0, 0);
     if (!unsized) {
         RealizeEmpty(out, height);
@@ -283,14 +347,27 @@ void Realize(RealizedFont& out, const LOGFONT& font, const std::string& face) {
     tm.tmInternalLeading = static_cast<int16_t>(std::max(0, cell - size.ppem));
     tm.tmExternalLeading = static_cast<int16_t>(Scale(v.lineGapExtra, size.ppem, v.unitsPerEm));
     tm.tmAveCharWidth = static_cast<int16_t>(AverageWidth(out));
-    int widest = 0;
-    for (int c = 32; c <= 255; ++c) widest = std::max(widest, out.Advance(static_cast<uint8_t>(c)));
-    tm.tmMaxCharWidth = static_cast<int16_t>(widest);
+    tm.tmMaxCharWidth = static_cast<int16_t>(WidestAdvance(out));
 
     int underlinePos = -unsized->underline_position;  // font units below the baseline
     out.underlineOffset = std::clamp(Scale(underlinePos, size.ppem, v.unitsPerEm), 1,
                                      std::max(1, size.descent - 1));
     out.strikeOffset = std::max(1, size.ascent / 3);
+}
+
+// A strike's glyphs exist only as drawn: through the identity and no other
+// matrix.
+bool StrikeGlyph(const RealizedFont::Impl& impl, uint8_t ch, const GlyphTransform& transform, Glyph& glyph,
+                 int& advanceX, int& advanceY) {
+    const GlyphTransform identity;
+    if (transform.xx != identity.xx || transform.xy != 0 || transform.yx != 0 || transform.yy != identity.yy)
+        return false;
+    FT_Vector advance{0, 0};
+    glyph = Glyph{};
+    if (!LoadStrikeGlyph(impl, ch, advance) || !RenderLoaded(impl.face, glyph)) return false;
+    advanceX = RoundPixels(advance.x);
+    advanceY = 0;
+    return true;
 }
 
 std::string CacheKey(const LOGFONT& font, const std::string& face) {
@@ -313,6 +390,7 @@ const Glyph& RealizedFont::GlyphFor(uint8_t ch) {
 bool RealizedFont::Transformed(uint8_t ch, const GlyphTransform& transform, Glyph& glyph,
                                int& advanceX, int& advanceY) const {
     if (!impl || !impl->face) return false;
+    if (impl->strike) return StrikeGlyph(*impl, ch, transform, glyph, advanceX, advanceY);
     FT_Matrix matrix{transform.xx, transform.xy, transform.yx, transform.yy};
     FT_Vector advance{0, 0};
     glyph = Glyph{};

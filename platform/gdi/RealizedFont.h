@@ -1,6 +1,7 @@
-// A font made ready for drawing: the mapper's choice at one pixel size, with
-// its TEXTMETRIC and a cache of monochrome, hinted glyph bitmaps. Realized
-// fonts are cached per LOGFONT; their FreeType faces per file and size.
+// A font made ready for drawing: the mapper's choice at one pixel size (a
+// stock face's bitmap strike, or an outline file sized), with its TEXTMETRIC
+// and a cache of monochrome glyph bitmaps. Realized fonts are cached per
+// LOGFONT; their FreeType faces per file and size.
 #ifndef GLYVANT_PLATFORM_GDI_REALIZED_FONT_H
 #define GLYVANT_PLATFORM_GDI_REALIZED_FONT_H
 

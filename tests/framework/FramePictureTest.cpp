@@ -1,24 +1,18 @@
 // The look of a frame on the offscreen screen, active and inactive: the
 // screen is written as a PNG picture and compared, byte for byte, with a
-// reference picture that a person has looked at (tests/framework/reference/).
-// The platform's pixels and its PNG encoder are both deterministic, so equal
-// screens give equal files. A picture that differs is kept in the working
-// directory for a person to look at; GLYVANT_UPDATE_PICTURES=1 makes it the
-// new reference. A few probes of the Windows 3.1 colours say what went wrong
-// when a picture differs.
+// reference picture that a person has looked at (tests/framework/reference/;
+// see tests/helpers/ReferencePicture.h, GLYVANT_UPDATE_PICTURES=1 renews
+// them). A few probes of the Windows 3.1 colours say what went wrong when a
+// picture differs.
 #include "framework/QevFrame.h"
 
 #include "tests/framework/WindowTestSupport.h"
+#include "tests/helpers/ReferencePicture.h"
 
 #include <offscreen_driver.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -27,23 +21,6 @@ namespace {
 constexpr COLORREF kNavy = 0x800000;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kBlack = 0x000000;
-
-std::string ReferenceDir() {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/')) + "/reference/";
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool CopyFile(const std::string& from, const std::string& to) {
-    const std::string bytes = ReadFile(from);
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return !bytes.empty() && out.good();
-}
 
 // Dispatches what waits (painting included) until the queue is empty.
 void Settle() {
@@ -114,23 +91,9 @@ TEST_P(FramePictureTest, LooksLikeItsReference) {
     EXPECT_GT(CountColour(window, title, c.title), 20) << "no title text in the caption";
     EXPECT_EQ(PixelOf(window, 150, 120), kWhite) << "client area";
 
-    const std::string fileName = std::string(c.name) + ".png";
-    const std::string written = fileName;  // in the working directory (the build's)
-    const std::string reference = ReferenceDir() + fileName;
-    ASSERT_TRUE(platform::offscreen::WritePng(written));
-    if (const char* update = std::getenv("GLYVANT_UPDATE_PICTURES"); update && *update == '1') {
-        ASSERT_TRUE(CopyFile(written, reference)) << reference;
-        std::remove(written.c_str());
-        return;
-    }
-    const std::string expected = ReadFile(reference);
-    ASSERT_FALSE(expected.empty()) << "no reference picture " << reference;
-    if (ReadFile(written) == expected) {
-        std::remove(written.c_str());
-        return;
-    }
-    ADD_FAILURE() << "the screen differs from " << reference << "; look at " << std::filesystem::absolute(written).string()
-                  << " and, when it is right, run with GLYVANT_UPDATE_PICTURES=1";
+    const std::string fileName = std::string(c.name) + ".png";  // in the working directory (the build's)
+    ASSERT_TRUE(platform::offscreen::WritePng(fileName));
+    testhelp::ExpectLikeReference(fileName, testhelp::ReferenceDirBeside(__FILE__) + fileName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FramePictureTest, ::testing::ValuesIn(kPictures),

@@ -67,7 +67,13 @@ message_box_over() {  # message_box_over PICTURE WITHOUT_THE_BOX: the box is fou
   if main_caption_active "$1"; then echo "the main window's caption is still active"; return 1; fi
   regions=$(new_navy_regions "$1" "$2")
   # A caption bar: wider than a list's highlight, about one line of caption text high.
-  bar=$(echo "$regions" | awk '$1 >= 120 && $2 >= 12 && $2 <= 30 { print; exit }')
+  # A navy border of a window under the box (a dialog's frame) may cut the bar into
+  # pieces on one row: those are joined when only a few pixels lie between them.
+  bar=$(echo "$regions" | awk '$2 >= 12 && $2 <= 30 {
+      k = $4 " " $2; if (!(k in lo) || $3 < lo[k]) lo[k] = $3
+      if ($3 + $1 > hi[k]) hi[k] = $3 + $1; sum[k] += $1 }
+    END { for (k in sum) if (sum[k] >= 120 && hi[k] - lo[k] - sum[k] <= 8) {
+      split(k, a, " "); print hi[k] - lo[k], a[2], lo[k], a[1]; exit } }')
   if [ -z "$bar" ]; then
     echo "no new caption bar among the new navy regions: $(echo $regions | tr '\n' ';')"; return 1
   fi

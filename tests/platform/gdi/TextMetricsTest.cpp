@@ -15,14 +15,15 @@ struct HeightCase {
     int character;  // expected tmHeight - tmInternalLeading, or 0 when not fixed
 };
 
+// Sizes no bitmap strike comes near, drawn in outline faces and so made
+// exact (BitmapFacesTest has the strikes' own sizes).
 const HeightCase kHeights[] = {
-    {"Helv", -10, 0, 10},  // 8 points at 96 dpi
-    {"Helv", -16, 0, 16},
+    {"Helv", -6, 0, 6},
+    {"Helv", -22, 0, 22},
     {"Tms Rmn", -32, 0, 32},  // 24 points
-    {"Courier", -13, 0, 13},
-    {"Helv", 20, 20, 0},
-    {"Tms Rmn", 13, 13, 0},
-    {"Helv", 0, 0, 12},     // the default size
+    {"Courier", -22, 0, 22},
+    {"Helv", 24, 24, 0},
+    {"Tms Rmn", 30, 30, 0},
     {"System", 0, 16, 0},   // the VGA system font's cell
 };
 

@@ -88,7 +88,7 @@ protected:
         RECT r;
         GetWindowRect(View(), &r);
         for (int y = r.top; y < r.top + 90; ++y)
-            for (int x = r.left; x < r.right - 20; x += 3)
+            for (int x = r.left; x < r.right - 20; ++x)  // every pixel: a bitmap face's stems are one wide
                 if (drv::ScreenPixel(x, y) == kGreen) return {static_cast<int16_t>(x), static_cast<int16_t>(y)};
         return {-1, -1};
     }
