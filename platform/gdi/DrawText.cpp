@@ -38,8 +38,7 @@ struct Range {
 class Layout {
 public:
     Layout(const ShownText& shown, RealizedFont& font, UINT format)
-        : shown_(shown), font_(font), format_(format),
-          tabWidth_(std::max(1, 8 * font.metrics.tmAveCharWidth)) {}
+        : shown_(shown), font_(font), format_(format) {}
 
     // Width of a range measured from the start of its line (tabs expand
     // against that start).
@@ -50,7 +49,10 @@ public:
     }
     int Advance(int i, int x) const {
         char c = shown_.chars[i];
-        if (c == '\t' && (format_ & DT_EXPANDTABS)) return (x / tabWidth_ + 1) * tabWidth_;
+        if (c == '\t' && (format_ & DT_EXPANDTABS)) {
+            int tab = std::max(1, 8 * font_.AveCharWidth());  // measured only for a tab
+            return (x / tab + 1) * tab;
+        }
         return x + font_.Advance(static_cast<uint8_t>(c));
     }
 
@@ -73,7 +75,6 @@ private:
     const ShownText& shown_;
     RealizedFont& font_;
     UINT format_;
-    int tabWidth_;
 
     bool IsSpace(int i) const { return shown_.chars[i] == ' '; }
 

@@ -191,6 +191,15 @@ void FontTable::Reset() {
     started_ = false;
 }
 
+namespace {
+
+unsigned NextAddedSerial() {
+    static unsigned last = 0;  // not reset with the table: a serial is never reused
+    return ++last;
+}
+
+}  // namespace
+
 bool FontTable::AddFace(const std::string& hostPath, const std::string& fullName,
                         const std::string& familyName) {
     StartIfNeeded();
@@ -199,6 +208,7 @@ bool FontTable::AddFace(const std::string& hostPath, const std::string& fullName
         ++face.count;
         face.fullName = fullName;
         face.familyName = familyName;
+        face.serial = NextAddedSerial();
         ++generation_;
         return true;
     }
@@ -211,6 +221,7 @@ bool FontTable::AddFace(const std::string& hostPath, const std::string& fullName
     entry.bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
     entry.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
     entry.fixedPitch = FT_IS_FIXED_WIDTH(face);
+    entry.serial = NextAddedSerial();
     FT_Done_Face(face);
     added_.push_back(entry);
     ++generation_;
@@ -265,6 +276,7 @@ FontChoice FontTable::Map(const LOGFONT& font, const std::string& face) {
         FontChoice choice;
         choice.faceName = added->familyName;
         choice.hostPath = added->hostPath;
+        choice.addedSerial = added->serial;
         choice.bold = bold || added->bold;
         choice.italic = italic || added->italic;
         choice.synthesizeBold = bold && !added->bold;

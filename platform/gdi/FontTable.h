@@ -33,6 +33,9 @@ struct FontChoice {
     BYTE family = FF_DONTCARE;
     int defaultHeight = -12;   // used for a height of 0
     bool halfWidth = false;    // average width is half the cell height (System)
+    // The added face drawn from, as it was added: a face that left the table
+    // and came back (its file perhaps replaced) has another. 0 for stock faces.
+    unsigned addedSerial = 0;
 };
 
 // Whether a face name asked for meets a name in the table.
@@ -67,6 +70,7 @@ private:
         std::string hostPath, fullName, familyName;
         bool bold = false, italic = false, fixedPitch = false;
         int count = 1;
+        unsigned serial = 0;  // new at each add, never given twice in a run
     };
     std::vector<AddedFace> added_;
     unsigned generation_ = 0;

@@ -9,10 +9,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cstdint>
 #include <map>
+#include <set>
 
 #include "base/AsciiCase.h"
 #include "gdi/FreeTypeHost.h"
+#include "trace/TraceLog.h"
 
 namespace platform::gdi {
 
@@ -27,9 +30,27 @@ namespace {
 
 constexpr int kMaxPixels = 512;  // larger requests are drawn at this size
 
+// What a mapping decided, as one string: two LOGFONTs with equal keys are
+// drawn alike.
+std::string ChoiceKey(const FontChoice& c) {
+    std::string key = c.faceName + "|" + c.hostPath + "|";
+    key += c.strikes ? std::to_string(reinterpret_cast<uintptr_t>(c.strikes)) : "-";
+    for (bool flag : {c.bold, c.italic, c.synthesizeBold, c.synthesizeItalic, c.fixedPitch, c.halfWidth})
+        key += flag ? '1' : '0';
+    return key + std::to_string(c.family) + "," + std::to_string(c.defaultHeight) + "#" +
+           std::to_string(c.addedSerial);
+}
+
+struct CachedFont {
+    LOGFONT font;
+    std::string face;
+    std::string choice;  // ChoiceKey of the mapping it was realized from
+    std::unique_ptr<RealizedFont> realized;
+};
+
 struct FaceCache {
     std::map<std::tuple<std::string, int, int>, FT_Face> faces;
-    std::map<std::string, std::unique_ptr<RealizedFont>> fonts;
+    std::map<std::string, CachedFont> fonts;
     unsigned generation = 0;
 
     void Clear() {
@@ -38,6 +59,27 @@ struct FaceCache {
             if (entry.second) FT_Done_Face(entry.second);
         faces.clear();
     }
+    // After a face came into or left the table: the realized fonts whose
+    // mapping is the same stay (the controls' font is not realized again for
+    // every preview); the others go, and the FreeType faces nothing uses any
+    // more are closed (their files may be deleted).
+    void Revalidate() {
+        for (auto it = fonts.begin(); it != fonts.end();) {
+            bool same = ChoiceKey(FontTable::Instance().Map(it->second.font, it->second.face)) == it->second.choice;
+            it = same ? std::next(it) : fonts.erase(it);
+        }
+        std::set<FT_Face> used;
+        for (const auto& entry : fonts)
+            if (entry.second.realized->impl) used.insert(entry.second.realized->impl->face);
+        for (auto it = faces.begin(); it != faces.end();) {
+            if (it->second && !used.count(it->second)) {
+                FT_Done_Face(it->second);
+                it = faces.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     ~FaceCache() { Clear(); }
 };
 
@@ -45,8 +87,8 @@ FaceCache& Cache() {
     static FaceCache cache;
     unsigned generation = FontTable::Instance().Generation();
     if (cache.generation != generation) {
-        cache.Clear();  // faces may have left the table and their files the disk
         cache.generation = generation;
+        cache.Revalidate();
     }
     return cache;
 }
@@ -262,6 +304,7 @@ void RealizeEmpty(RealizedFont& out, int height) {
     tm.tmDescent = static_cast<int16_t>(cell - tm.tmAscent);
     tm.tmInternalLeading = static_cast<int16_t>(height < 0 ? cell - std::min(-height, kMaxPixels) : cell / 6);
     tm.tmAveCharWidth = tm.tmMaxCharWidth = static_cast<int16_t>(std::max(1, cell / 2));
+    out.widthsKnown = true;
     for (auto& glyph : out.glyphs) {
         glyph = std::make_unique<Glyph>();
         glyph->advance = tm.tmAveCharWidth;
@@ -290,8 +333,6 @@ bool RealizeStrike(RealizedFont& out, const BitmapStrike& strike, int cell) {
     tm.tmDescent = static_cast<int16_t>(strike.descent);
     tm.tmInternalLeading = static_cast<int16_t>(std::max(0, cell - strike.pixelSize));
     tm.tmExternalLeading = 0;
-    tm.tmAveCharWidth = static_cast<int16_t>(AverageWidth(out));
-    tm.tmMaxCharWidth = static_cast<int16_t>(WidestAdvance(out));
     // The X11 strikes name no underline position: one row clear of the
     // baseline where the descent has room, as Windows underlined its small
     // raster faces.
@@ -309,8 +350,7 @@ bool RealizeStockStrike(RealizedFont& out, const FontChoice& choice, const LOGFO
     return strike && RealizeStrike(out, *strike, width > 0 ? height : strike->Cell());
 }
 
-void Realize(RealizedFont& out, const LOGFONT& font, const std::string& face) {
-    FontChoice choice = FontTable::Instance().Map(font, face);
+void RealizeChoice(RealizedFont& out, const FontChoice& choice, const LOGFONT& font) {
     out.faceName = choice.faceName;
     out.underline = font.lfUnderline != 0;
     out.strikeOut = font.lfStrikeOut != 0;
@@ -346,13 +386,19 @@ void Realize(RealizedFont& out, const LOGFONT& font, const std::string& face) {
     tm.tmDescent = static_cast<int16_t>(size.descent);
     tm.tmInternalLeading = static_cast<int16_t>(std::max(0, cell - size.ppem));
     tm.tmExternalLeading = static_cast<int16_t>(Scale(v.lineGapExtra, size.ppem, v.unitsPerEm));
-    tm.tmAveCharWidth = static_cast<int16_t>(AverageWidth(out));
-    tm.tmMaxCharWidth = static_cast<int16_t>(WidestAdvance(out));
 
     int underlinePos = -unsized->underline_position;  // font units below the baseline
     out.underlineOffset = std::clamp(Scale(underlinePos, size.ppem, v.unitsPerEm), 1,
                                      std::max(1, size.descent - 1));
     out.strikeOffset = std::max(1, size.ascent / 3);
+}
+
+// Returns the ChoiceKey of the mapping it drew from.
+std::string Realize(RealizedFont& out, const LOGFONT& font, const std::string& face) {
+    FontChoice choice = FontTable::Instance().Map(font, face);
+    std::string key = ChoiceKey(choice);
+    RealizeChoice(out, choice, font);
+    return key;
 }
 
 // A strike's glyphs exist only as drawn: through the identity and no other
@@ -380,6 +426,15 @@ std::string CacheKey(const LOGFONT& font, const std::string& face) {
 }
 
 }  // namespace
+
+const TEXTMETRIC& RealizedFont::Metrics() {
+    if (!widthsKnown) {
+        metrics.tmAveCharWidth = static_cast<int16_t>(AverageWidth(*this));
+        metrics.tmMaxCharWidth = static_cast<int16_t>(WidestAdvance(*this));
+        widthsKnown = true;
+    }
+    return metrics;
+}
 
 const Glyph& RealizedFont::GlyphFor(uint8_t ch) {
     std::unique_ptr<Glyph>& slot = glyphs[ch];
@@ -410,10 +465,13 @@ RealizedFont& RealizedFont::For(const LOGFONT& font, const std::string& face) {
     auto& fonts = Cache().fonts;
     std::string key = CacheKey(font, face);
     auto it = fonts.find(key);
-    if (it != fonts.end()) return *it->second;
+    if (it != fonts.end()) return *it->second.realized;
     auto realized = std::make_unique<RealizedFont>();
-    Realize(*realized, font, face);
-    return *fonts.emplace(key, std::move(realized)).first->second;
+    std::string choice = Realize(*realized, font, face);
+    // Realizing is the costly step the cache saves; tests see when it runs.
+    trace::Record("RealizeFont", {font.lfHeight, font.lfWeight}, face, 0);
+    CachedFont entry{font, face, std::move(choice), std::move(realized)};
+    return *fonts.emplace(key, std::move(entry)).first->second.realized;
 }
 
 }  // namespace platform::gdi

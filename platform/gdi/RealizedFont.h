@@ -31,12 +31,20 @@ struct GlyphTransform {
 
 class RealizedFont {
 public:
+    // Everything but the two widths, which are measured only when asked
+    // (Metrics): the widest advance means rendering every glyph.
     TEXTMETRIC metrics{};
     std::string faceName;
     bool drawable = false;       // false: no host font, text takes room but draws nothing
     int underlineOffset = 1;     // rows below the baseline
     int strikeOffset = 0;        // rows above the baseline
     bool underline = false, strikeOut = false;
+
+    // The whole TEXTMETRIC, tmAveCharWidth and tmMaxCharWidth measured on
+    // first use.
+    const TEXTMETRIC& Metrics();
+    int AveCharWidth() { return Metrics().tmAveCharWidth; }
+    bool widthsKnown = false;
 
     const Glyph& GlyphFor(uint8_t ch);
     int Advance(uint8_t ch) { return GlyphFor(ch).advance; }

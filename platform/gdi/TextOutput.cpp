@@ -83,7 +83,7 @@ DWORD WINAPI GetTextExtent(HDC hdc, LPCSTR text, int count) {
 BOOL WINAPI GetTextMetrics(HDC hdc, TEXTMETRIC* metrics) {
     DcState* dc = FindDC(hdc);
     if (!dc || !metrics) return FALSE;
-    *metrics = DcFont(*dc).metrics;
+    *metrics = DcFont(*dc).Metrics();
     return TRUE;
 }
 

@@ -126,3 +126,31 @@ TEST_F(RegisteredPlacesTest, ABareNameInTheWindowsDirectoryComesBeforeTheSystemD
 }
 
 }  // namespace
+
+namespace {
+
+// A font-table change realizes again only the fonts whose mapping it changes:
+// a preview's resource coming and going leaves the controls' fonts cached,
+// while the font of the face that came in is realized from it.
+TEST_F(ResourceFontFileTest, TableChangesRealizeOnlyTheFontsTheyRemap) {
+    auto realized = [](const std::string& face) {
+        size_t n = 0;
+        for (const platform::TraceEntry& e : platform::Trace()) n += e.call == "RealizeFont" && e.text == face;
+        return n;
+    };
+    BoxesWidth("Helv");
+    BoxesWidth("Fixture Alpha");  // not in the table yet: a stock face stands in
+    platform::TraceStart();
+    ASSERT_EQ(AddFontResource("C:\\TMP\\ALPHA.FOT"), 1);
+    EXPECT_EQ(BoxesWidth("Helv"), BoxesWidth("Helv"));
+    EXPECT_EQ(BoxesWidth("Fixture Alpha"), kAlphaBoxes);
+    EXPECT_EQ(realized("Helv"), 0u) << "the controls' font stays realized";
+    EXPECT_EQ(realized("Fixture Alpha"), 1u) << "the face that came in is drawn from";
+    ASSERT_TRUE(RemoveFontResource("C:\\TMP\\ALPHA.FOT"));
+    EXPECT_NE(BoxesWidth("Fixture Alpha"), kAlphaBoxes);
+    EXPECT_EQ(realized("Helv"), 0u);
+    EXPECT_EQ(realized("Fixture Alpha"), 2u) << "the face that left is no longer drawn";
+    platform::TraceStop();
+}
+
+}  // namespace
