@@ -32,7 +32,7 @@ std::string LowBytes(const FT_SfntName& record) {
 
 bool ReadTrueTypeNames(const std::string& hostPath, TrueTypeNames& names) {
     names = TrueTypeNames{};
-    FT_Face face = OpenFace(hostPath);
+    FT_Face face = PeekFace(hostPath);
     if (!face) return false;
     if (FT_IS_SFNT(face)) {
         FT_UInt count = FT_Get_Sfnt_Name_Count(face);
@@ -44,7 +44,6 @@ bool ReadTrueTypeNames(const std::string& hostPath, TrueTypeNames& names) {
             if (record.name_id == kFamilyId) names.familyName = LowBytes(record);
         }
     }
-    FT_Done_Face(face);
     if (names.familyName.empty()) names.familyName = names.fullName;
     return !names.fullName.empty();
 }

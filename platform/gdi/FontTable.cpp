@@ -187,6 +187,7 @@ void FontTable::StartIfNeeded() {
 
 void FontTable::Reset() {
     added_.clear();
+    ForgetPeekedFaces();
     ++generation_;
     started_ = false;
 }
@@ -212,7 +213,7 @@ bool FontTable::AddFace(const std::string& hostPath, const std::string& fullName
         ++generation_;
         return true;
     }
-    FT_Face face = OpenFace(hostPath);
+    FT_Face face = PeekFace(hostPath);
     if (!face) return false;
     AddedFace entry;
     entry.hostPath = hostPath;
@@ -222,7 +223,6 @@ bool FontTable::AddFace(const std::string& hostPath, const std::string& fullName
     entry.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
     entry.fixedPitch = FT_IS_FIXED_WIDTH(face);
     entry.serial = NextAddedSerial();
-    FT_Done_Face(face);
     added_.push_back(entry);
     ++generation_;
     return true;

@@ -93,7 +93,7 @@ FaceCache& Cache() {
     return cache;
 }
 
-// One FT_Face per file and pixel size (0, 0: unsized, for the font-wide tables).
+// One FT_Face per file and pixel size.
 FT_Face SizedFace(const std::string& path, int ppemX, int ppemY) {
     auto& faces = Cache().faces;
     auto key = std::make_tuple(path, ppemX, ppemY);
@@ -358,7 +358,7 @@ void RealizeChoice(RealizedFont& out, const FontChoice& choice, const LOGFONT& f
     bool strike = RealizeStockStrike(out, choice, font, height);
     FillCommonMetrics(out.metrics, choice, font, strike);
     if (strike) return;
-    FT_Face unsized = choice.hostPath.empty() ? nullptr : SizedFace(choice.hostPath, 0, 0);
+    FT_Face unsized = choice.hostPath.empty() ? nullptr : PeekFace(choice.hostPath);
     if (!unsized) {
         RealizeEmpty(out, height);
         return;
