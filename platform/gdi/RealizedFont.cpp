@@ -239,9 +239,12 @@ Glyph LoadGlyph(const RealizedFont::Impl& impl, uint8_t ch) {
     Glyph glyph;
     FT_Vector advance{0, 0};
     bool loaded = impl.strike ? LoadStrikeGlyph(impl, ch, advance) : LoadOutline(impl, ch, nullptr, advance);
-    if (!loaded) return glyph;
+    if (!loaded) {
+        glyph.failed = true;
+        return glyph;
+    }
     glyph.advance = RoundPixels(advance.x);
-    RenderLoaded(impl.face, glyph);
+    glyph.failed = !RenderLoaded(impl.face, glyph);
     return glyph;
 }
 
@@ -443,8 +446,19 @@ const Glyph& RealizedFont::GlyphFor(uint8_t ch) {
 }
 
 bool RealizedFont::Transformed(uint8_t ch, const GlyphTransform& transform, Glyph& glyph,
-                               int& advanceX, int& advanceY) const {
+                               int& advanceX, int& advanceY) {
     if (!impl || !impl->face) return false;
+    // Through the identity the glyph is the one text is drawn with: taken
+    // from (and left in) the font's own cache.
+    const GlyphTransform identity;
+    if (transform.xx == identity.xx && transform.xy == 0 && transform.yx == 0 && transform.yy == identity.yy) {
+        const Glyph& drawn = GlyphFor(ch);
+        if (drawn.failed) return false;
+        glyph = drawn;
+        advanceX = drawn.advance;
+        advanceY = 0;
+        return true;
+    }
     if (impl->strike) return StrikeGlyph(*impl, ch, transform, glyph, advanceX, advanceY);
     FT_Matrix matrix{transform.xx, transform.xy, transform.yx, transform.yy};
     FT_Vector advance{0, 0};

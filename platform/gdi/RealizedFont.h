@@ -20,6 +20,7 @@ struct Glyph {
     int width = 0, rows = 0, pitch = 0;  // bitmap, one bit per pixel, MSB first
     int left = 0, top = 0;               // bitmap origin relative to the pen on the baseline
     int advance = 0;
+    bool failed = false;  // FreeType could not load or render it: drawn as nothing
     std::vector<uint8_t> bits;
     bool Ink(int x, int y) const { return (bits[y * pitch + (x >> 3)] >> (7 - (x & 7))) & 1; }
 };
@@ -55,7 +56,7 @@ public:
     // FreeType cannot load or render this one, or it would be larger than a
     // glyph can be.
     bool Transformed(uint8_t ch, const GlyphTransform& transform, Glyph& glyph, int& advanceX,
-                     int& advanceY) const;
+                     int& advanceY);
 
     // The realized font for a font object (selected into a DC): its LOGFONT
     // and the whole face name it was created with. Never null.
