@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "trace/TraceLog.h"
+#include "user/Activation.h"
 #include "user/FrameMetrics.h"
 #include "user/UserState.h"
 
@@ -122,11 +123,16 @@ BOOL ShowWindowInternal(HWND hwnd, int command) {
         ActivateIfTopLevel(hwnd);
         break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE:
+    case SW_RESTORE: {
+        bool wasIconic = w->iconic;
         Restore(*w);
         if ((w = Find(hwnd))) Reveal(*w);
-        ActivateIfTopLevel(hwnd);
+        if (wasIconic)
+            ReactivateRestored(hwnd);
+        else
+            ActivateIfTopLevel(hwnd);
         break;
+    }
     case SW_SHOWNOACTIVATE:
         Restore(*w);
         if ((w = Find(hwnd))) Reveal(*w);
