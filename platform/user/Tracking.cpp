@@ -4,6 +4,7 @@
 // Enter is pressed; Esc leaves it where it was.
 #include <algorithm>
 
+#include "gdi/Colors.h"
 #include "user/FrameMetrics.h"
 #include "user/Keyboard.h"
 #include "user/Tracking.h"
@@ -223,10 +224,11 @@ void CaptionBoxEvent(const host::HostEvent& e) {
 
 void Invert(gdi::Surface& screen, int y, int x0, int x1) {
     uint32_t* row = screen.Row(y);
-    for (int x = std::max(x0, 0); x < std::min(x1, screen.width); ++x) row[x] ^= 0xFFFFFFu;
+    for (int x = std::max(x0, 0); x < std::min(x1, screen.width); ++x) row[x] = gdi::InvertRgb(row[x]);
 }
 
-// Inverts a frame `thick` pixels wide inside `b`, each pixel once.
+// Inverts a frame `thick` pixels wide inside `b`, each pixel once, the way
+// the display inverts (InvertRect's inversion).
 void InvertFrame(gdi::Surface& screen, const Box& b, int thick) {
     for (int y = std::max(b.top, 0); y < std::min(b.bottom, screen.height); ++y) {
         if (y < b.top + thick || y >= b.bottom - thick) {
