@@ -57,6 +57,20 @@ void ActivateWindow(HWND hwnd, int how) {
     if (!IsInside(hwnd, s.focus)) SetFocus(Find(hwnd)->iconic ? 0 : hwnd);
 }
 
+void ActivateAfterMinimize(HWND hwnd) {
+    UserState& s = State();
+    if (s.active != hwnd) return;
+    if (HWND next = NextActivationCandidate(hwnd)) return ActivateWindow(next, WA_ACTIVE);
+    CloseSystemMenu();
+    CancelTracking();
+    Deliver(hwnd, WM_NCACTIVATE, FALSE, 0);
+    Deliver(hwnd, WM_ACTIVATE, WA_INACTIVE, ActivateParam(hwnd, hwnd));
+    if (s.active != hwnd) return;
+    s.active = 0;
+    if (s.focus) SetFocus(0);
+    if (Find(hwnd) && Find(hwnd)->visible) ActivateWindow(hwnd, WA_ACTIVE);
+}
+
 // The focus left the icon; coming back, the window hears of its activation
 // again and its handler may put the focus on the control it remembers.
 void ReactivateRestored(HWND hwnd) {

@@ -61,12 +61,15 @@ constexpr ControlKey kControlKeys[] = {
 
 bool IsMenuKey(int vk) { return vk == VK_MENU || vk == VK_F10; }
 
-// A key going down: the menu key begins a press of its own, anything else
-// (its own repeats aside) spoils it.
+// A key going down: the menu key begins a press of its own unless Shift or
+// Ctrl is held; anything else (the menu key's own repeats aside) spoils it.
 void NoteKeyDown(int vk, bool repeat) {
-    int& alone = Keys().alone;
-    if (IsMenuKey(vk) && !repeat) alone = vk;
-    else if (vk != alone) alone = 0;
+    KeyStates& keys = Keys();
+    bool modified = Down(keys.retrieved, VK_SHIFT) || Down(keys.retrieved, VK_CONTROL);
+    if (IsMenuKey(vk) && !repeat)
+        keys.alone = modified ? 0 : vk;
+    else if (vk != keys.alone)
+        keys.alone = 0;
 }
 
 }  // namespace

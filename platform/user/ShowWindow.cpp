@@ -105,13 +105,8 @@ BOOL ShowWindowInternal(HWND hwnd, int command) {
     case SW_MINIMIZE:
         Minimize(*w);
         if ((w = Find(hwnd))) Reveal(*w);
-        if (wasActive) {
-            // The icon stays active when no other window can take over.
-            if (HWND next = NextActivationCandidate(hwnd))
-                ActivateWindow(next, WA_ACTIVE);
-            else
-                SetFocus(0);
-        }
+        // The icon stays active when no other window can take over.
+        if (wasActive) ActivateAfterMinimize(hwnd);
         break;
     case SW_SHOWMINNOACTIVE:
         Minimize(*w);

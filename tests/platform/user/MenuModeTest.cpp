@@ -65,6 +65,7 @@ TEST_F(MenuModeTest, KeySequencesEnterAndLeaveMenuMode) {
         {"Alt leaves after Esc", [&] { altSpace(); esc(); alt(); }, false, false},
         {"Alt with a letter is no menu mode", [] { drv::Chord({VK_MENU, 'S'}); }, false, false},
         {"Alt with Shift is no menu mode", [] { drv::Chord({VK_MENU, VK_SHIFT}); }, false, false},
+        {"nor Alt after Ctrl", [] { drv::Chord({VK_CONTROL, VK_MENU}); }, false, false},
         {"a click between is no menu mode",
          [] {
              drv::KeyDown(VK_MENU);

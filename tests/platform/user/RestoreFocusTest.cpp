@@ -1,7 +1,11 @@
-// A window minimized with the minimize box stays active as an icon, without
-// the focus; restored (double click, the menu's Restore, SW_RESTORE) it gets
-// WM_ACTIVATE and then WM_SETFOCUS, so a window that remembers its control
-// gives the focus back to it, and a plain window takes it itself.
+// A window minimized with the minimize box, with no other window to take
+// over, loses activation (WM_ACTIVATE with WA_INACTIVE, where a program saves
+// its focus) and gets it back as an icon, without the focus; restored (double
+// click, the menu's Restore, SW_RESTORE) it gets WM_ACTIVATE and then
+// WM_SETFOCUS, so a window that remembers its control gives the focus back
+// to it, and a plain window takes it itself.
+#include <memory>
+
 #include "UserFixture.h"
 
 using namespace usertest;
@@ -44,15 +48,20 @@ protected:
         second = Child(top, 2, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 40, 80, 20);
         SetFocus(second);
         Drain();
-        // The program's way of keeping its control: it passes the window's
-        // focus on to the control it saved.
-        HWND self = top, saved = second;
-        CurrentHook() = [self, saved, remembers](HWND h, UINT m, WPARAM, LPARAM, LRESULT& r) {
-            if (!remembers || h != self || m != WM_SETFOCUS) return false;
-            SetFocus(saved);
+        // The program's way of keeping its control: it saves the focus (when
+        // it has one) as the window loses activation and passes the window's
+        // focus on to it.
+        HWND self = top;
+        auto saved = std::make_shared<HWND>(0);
+        CurrentHook() = [self, saved, remembers](HWND h, UINT m, WPARAM wp, LPARAM, LRESULT& r) {
+            if (!remembers || h != self) return false;
+            if (m == WM_ACTIVATE && wp == WA_INACTIVE && GetFocus()) *saved = GetFocus();
+            if (m != WM_SETFOCUS || !*saved) return false;
+            SetFocus(*saved);
             r = 0;
             return true;
         };
+        platform::TraceStart();
         drv::Click(365, 110);  // the minimize box
         Drain();
     }
@@ -67,6 +76,11 @@ TEST_F(RestoreFocusTest, EachRestoreActivatesAndGivesTheFocusBack) {
             ASSERT_TRUE(IsIconic(top)) << path.name;
             ASSERT_EQ(GetActiveWindow(), top) << path.name << ": the icon stays active";
             ASSERT_EQ(GetFocus(), 0) << path.name;
+            std::vector<Delivery> minimized = Deliveries({WM_ACTIVATE});
+            ASSERT_EQ(minimized.size(), 2u) << path.name;
+            EXPECT_EQ(minimized[0].wParam, WA_INACTIVE) << path.name;
+            EXPECT_NE(minimized[1].wParam, WA_INACTIVE) << path.name;
+            EXPECT_NE(HIWORD(minimized[1].lParam), 0) << path.name << ": active as an icon";
             platform::TraceStart();
             path.restore(top);
             Drain();
