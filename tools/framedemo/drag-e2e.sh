@@ -49,9 +49,9 @@ close_demo() {  # close_demo TAG WINDOW: Alt+F4, then the exit code must be 0
 size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: *//p'; }
 position_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: *\([0-9]*,[0-9]*\).*/\1/p'; }
 
-# await_pixels NAME "X Y RRGGBB" ...: screenshots into NAME.png until every
-# pixel (screen coordinates of the 640 x 480 screen, scaled by $scale from
-# the window's origin) has its colour; false after about ten seconds.
+# await_pixels NAME X,Y,RRGGBB ...: screenshots into NAME.png until every
+# pixel (coordinates of the 640 x 480 screen, scaled by $scale from the
+# window's origin) has its colour; false after about ten seconds.
 await_pixels() {
   name=$1; shift
   tries=0
@@ -59,10 +59,10 @@ await_pixels() {
     import -window root "$out/$name.png"
     wrong=""
     for spec in "$@"; do
-      set -- $spec
-      px=$((ox + $1 * scale)); py=$((oy + $2 * scale))
+      x=${spec%%,*}; rest=${spec#*,}; y=${rest%%,*}; want=${rest#*,}
+      px=$((ox + x * scale)); py=$((oy + y * scale))
       got=$(convert "$out/$name.png" -format "%[hex:p{$px,$py}]" info: 2>/dev/null)
-      [ "$got" = "$3" ] || wrong="$wrong ($1,$2) is $got, not $3;"
+      [ "$got" = "$want" ] || wrong="$wrong ($x,$y) is $got, not $want;"
     done
     [ -z "$wrong" ] && return 0
     tries=$((tries + 1))
@@ -98,12 +98,12 @@ xdotool mousemove --window "$two" $((290 * scale)) $((90 * scale))
 # While held: the window's left line is where it was (black); the outline's
 # left edge at x 90 turns the white client black, its right edge at x 488
 # turns the grey desktop dark grey.
-await_pixels drag-outline "40 150 000000" "41 150 C0C0C0" "91 150 000000" "488 200 808080" ||
+await_pixels drag-outline 40,150,000000 41,150,C0C0C0 91,150,000000 488,200,808080 ||
   fail "no outline while dragging, or the window moved before the release"
 xdotool mouseup 1
 # Released: the window's left line is at x 90, its old place is desktop, and
 # no outline is left (x 488 is the moved window's grey border).
-await_pixels drag-moved "90 150 000000" "91 150 C0C0C0" "40 150 C0C0C0" "488 200 C0C0C0" ||
+await_pixels drag-moved 90,150,000000 91,150,C0C0C0 40,150,C0C0C0 488,200,C0C0C0 ||
   fail "the window did not move to the outline when the button went up"
 close_demo 2 "$two"
 
