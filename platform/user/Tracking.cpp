@@ -1,7 +1,7 @@
 // Moving and sizing windows, and pressing the caption boxes, tracked as the
 // host's events arrive. A move or size shows an inverted outline where the
 // window would go and moves the window once, when the button goes up or
-// Enter is pressed; Esc leaves it where it was.
+// Enter is pressed; Esc leaves it where it was. An icon moves itself.
 #include <algorithm>
 
 #include "gdi/Colors.h"
@@ -22,6 +22,7 @@ constexpr int kKeyboardStep = 8;  // pixels per arrow key in a keyboard move or 
 struct Drag {
     HWND window = 0;         // the window of the tracking it belongs to
     bool keyboard = false;   // from the menu: the arrows move, Enter ends
+    bool live = false;       // an icon: it moves itself, there is no outline
     bool shown = false;      // the outline is on the screen
     bool ended = false;      // a key ended a mouse drag: the button's release is swallowed
     int dx = 0, dy = 0;      // offset from the start (of the moving edges, when sizing)
@@ -94,6 +95,7 @@ void Place(HWND hwnd, const Box& r) {
 }
 
 void ShowOutline(Drag& d) {
+    if (d.live) return Place(d.window, OutlineOf(State().tracking, d));
     d.shown = true;
     MarkScreenChanged();
 }
@@ -118,7 +120,9 @@ void Conclude(bool commit, bool awaitRelease) {
         Forget();
     }
     if (d.shown) MarkScreenChanged();
-    if (commit && Find(t.window) && !SameBox(target, t.startRect)) Place(t.window, target);
+    if (d.live) target = commit ? OutlineOf(t, d) : t.startRect;
+    Window* w = Find(t.window);
+    if (w && (commit || d.live) && !SameBox(target, w->rect)) Place(t.window, target);
 }
 
 // Moves the outline (or its moving edges) by a step, keeping the offsets to
@@ -261,6 +265,7 @@ void StartTracking(HWND hwnd, int hit, POINT start, bool keyboard) {
     Drag d;
     d.window = hwnd;
     d.keyboard = keyboard;
+    d.live = w->iconic;  // an icon is dragged as it is, as on Windows 3.1
     TheDrag() = d;
     // From the keyboard the outline shows at once; a mouse drag shows it
     // once the mouse moves, so a click on a caption draws nothing.

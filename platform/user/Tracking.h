@@ -1,6 +1,7 @@
 // What the window manager does with the mouse and keys itself: moving and
 // sizing a window (an inverted outline follows the mouse or the arrow keys,
-// and the window moves once, at the end), pressing the minimize or maximize
+// and the window moves once, at the end; an icon moves itself), pressing the
+// minimize or maximize
 // box, and menu mode. Tracked in the queue, not in a modal loop, so the
 // program's own loop keeps running.
 #ifndef GLYVANT_PLATFORM_USER_TRACKING_H

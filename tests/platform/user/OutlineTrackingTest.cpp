@@ -20,6 +20,11 @@ bool SameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+RECT Moved(const RECT& r, int dx, int dy) {
+    auto at = [](int v) { return static_cast<int16_t>(v); };
+    return RECT{at(r.left + dx), at(r.top + dy), at(r.right + dx), at(r.bottom + dy)};
+}
+
 std::string Show(const RECT& r) {
     return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
            std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
@@ -199,6 +204,30 @@ TEST_F(OutlineTest, EscDuringAMouseDragCancelsAndSwallowsTheRelease) {
     drv::MouseUp(300, 200);
     Drain();
     EXPECT_TRUE(SameRect(Rect(), (RECT{110, 120, 410, 320}))) << Show(Rect());
+}
+
+// An icon is dragged as it is, without an outline; Esc puts it back.
+TEST_F(OutlineTest, IconsMoveThemselves) {
+    Open();
+    ShowWindow(w, SW_MINIMIZE);
+    Drain();
+    const RECT icon = Rect();
+    drv::MouseDown(icon.left + 30, icon.top + 10);
+    drv::MouseMove(icon.left + 60, icon.top - 40);
+    Drain();
+    EXPECT_TRUE(SameRect(Rect(), Moved(icon, 30, -50))) << Show(Rect());
+    drv::PressKey(VK_ESCAPE);
+    drv::MouseUp(icon.left + 60, icon.top - 40);
+    Drain();
+    EXPECT_TRUE(SameRect(Rect(), icon)) << Show(Rect());
+    EXPECT_EQ(GetTopWindow(0), w) << "the release after Esc opens no menu";
+    drv::AdvanceClock(GetDoubleClickTime() + 1);
+    drv::MouseDown(icon.left + 30, icon.top + 10);
+    drv::MouseMove(icon.left + 40, icon.top - 10);
+    drv::MouseUp(icon.left + 40, icon.top - 10);
+    Drain();
+    EXPECT_TRUE(SameRect(Rect(), Moved(icon, 10, -20))) << Show(Rect());
+    EXPECT_TRUE(IsIconic(w));
 }
 
 }  // namespace
