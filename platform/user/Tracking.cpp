@@ -102,6 +102,7 @@ void ShowOutline(Drag& d) {
 
 void Forget() {
     UserState& s = State();
+    if (TheDrag().shown) MarkScreenChanged();  // the outline goes
     if (s.capture && s.capture == s.tracking.window) s.capture = 0;
     s.tracking = Tracking{};
     TheDrag() = Drag{};
