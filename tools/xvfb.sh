@@ -9,7 +9,7 @@
 # holds sockets of displays it then gives up, and a client connecting in
 # that moment stays with the wrong server.) The server is ours once the lock
 # file names its process and it answers.
-# Usage: start_xvfb OUTDIR
+# Usage: start_xvfb OUTDIR [SCREEN], SCREEN as Xvfb takes it (1024x768x24 unless given)
 start_xvfb() {
   n=$((20 + $$ % 400))
   attempts=0
@@ -22,7 +22,7 @@ start_xvfb() {
     # -noreset: by default the server resets each time its last client
     # leaves (every xdotool call is one), and a program connecting during
     # the reset fails to open the display.
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$1/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${2:-1024x768x24}" -nolisten tcp -noreset >"$1/xvfb.log" 2>&1 &
     xvfb=$!
     trap 'kill "$xvfb" 2>/dev/null' EXIT  # programs still running lose their display and end
     if xvfb_owns ":$n" "$n"; then

@@ -1,5 +1,6 @@
 // The SDL2 host: a window on the host's display showing the 640 x 480 screen
-// scaled by a whole factor (the largest that fits, or GLYVANT_SCALE), with
+// scaled by a whole factor (the largest that fits with the window's frame, or
+// GLYVANT_SCALE; ScaleChoice.h), with
 // SDL's keyboard, text and mouse events turned into the task's input.
 #include <SDL.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 #include "host/Host.h"
+#include "host/ScaleChoice.h"
 
 namespace platform::host {
 namespace {
@@ -66,15 +68,22 @@ int Latin1(const char* utf8) {
     return 0;
 }
 
-int ChooseScale() {
-    if (const char* v = std::getenv("GLYVANT_SCALE")) {
-        int s = std::atoi(v);
-        if (s >= 1 && s <= 8) return s;
-    }
+// The room for the window on the display it is on (the first display before
+// there is a window), with the window manager's frame once the window has one.
+DisplayRoom RoomFor(SDL_Window* window) {
+    DisplayRoom room;
+    int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    int s = std::min(usable.w / gdi::kScreenWidth, usable.h / (gdi::kScreenHeight + 40));
-    return std::max(1, std::min(s, 4));
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+        room.usableWidth = usable.w;
+        room.usableHeight = usable.h;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+        room.frameWidth = left + right;
+        room.frameHeight = top + bottom;
+    }
+    return room;
 }
 
 // The video driver for the display the environment names. Left to itself,
@@ -95,10 +104,22 @@ public:
             error = SDL_GetError();
             return false;
         }
-        scale_ = ChooseScale();
+        // The frame is known only once the window is shown: the window opens
+        // at the factor the bare display allows and shrinks if its frame
+        // then does not fit.
+        const char* setting = std::getenv("GLYVANT_SCALE");
+        scale_ = ChooseScale(setting, RoomFor(nullptr));
         window_ = SDL_CreateWindow("Glyvant", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_, 0);
-        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (window_) {
+            int framed = ChooseScale(setting, RoomFor(window_));
+            if (framed != scale_) {
+                scale_ = framed;
+                SDL_SetWindowSize(window_, gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_);
+                SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            }
+            renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        }
         if (renderer_)
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_STREAMING, gdi::kScreenWidth,

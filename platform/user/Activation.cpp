@@ -1,5 +1,7 @@
 // Activation and the focus: one active top-level window, WM_NCACTIVATE and
 // WM_ACTIVATE to the one losing and the one gaining, then the focus.
+#include "user/Activation.h"
+#include "user/Tracking.h"
 #include "user/UserState.h"
 
 namespace platform::user {
@@ -31,6 +33,9 @@ void ActivateWindow(HWND hwnd, int how) {
     hwnd = TopLevelOf(hwnd);
     HWND old = s.active;
     if (hwnd == old) return;
+    // Menu mode and a move or size belong to the window losing activation.
+    CloseSystemMenu();
+    CancelTracking();
     if (Find(old)) {
         Deliver(old, WM_NCACTIVATE, FALSE, 0);
         Deliver(old, WM_ACTIVATE, WA_INACTIVE, ActivateParam(hwnd, old));
@@ -52,8 +57,34 @@ void ActivateWindow(HWND hwnd, int how) {
     if (!IsInside(hwnd, s.focus)) SetFocus(Find(hwnd)->iconic ? 0 : hwnd);
 }
 
+void ActivateAfterMinimize(HWND hwnd) {
+    UserState& s = State();
+    if (s.active != hwnd) return;
+    if (HWND next = NextActivationCandidate(hwnd)) return ActivateWindow(next, WA_ACTIVE);
+    CloseSystemMenu();
+    CancelTracking();
+    Deliver(hwnd, WM_NCACTIVATE, FALSE, 0);
+    Deliver(hwnd, WM_ACTIVATE, WA_INACTIVE, ActivateParam(hwnd, hwnd));
+    if (s.active != hwnd) return;
+    s.active = 0;
+    if (s.focus) SetFocus(0);
+    if (Find(hwnd) && Find(hwnd)->visible) ActivateWindow(hwnd, WA_ACTIVE);
+}
+
+// The focus left the icon; coming back, the window hears of its activation
+// again and its handler may put the focus on the control it remembers.
+void ReactivateRestored(HWND hwnd) {
+    UserState& s = State();
+    Window* w = Find(hwnd);
+    if (!w || w->parent || !w->visible) return;
+    if (s.active != hwnd) return ActivateWindow(hwnd, WA_ACTIVE);
+    Deliver(hwnd, WM_ACTIVATE, WA_ACTIVE, MAKELPARAM(0, 0));
+    if (s.active == hwnd && Find(hwnd) && !IsInside(hwnd, s.focus)) SetFocus(hwnd);
+}
+
 void HostFocusLost() {
     UserState& s = State();
+    CancelTracking();
     if (!s.active) return;
     HWND old = s.active;
     s.hostInactiveSaved = old;

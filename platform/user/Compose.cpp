@@ -1,9 +1,10 @@
 // The screen composed from the windows' own surfaces: the desktop, then the
 // top-level windows bottom to top, each with its children clipped to its
-// client area.
+// client area, then the outline of a move or size.
 #include <algorithm>
 
 #include "gdi/Colors.h"
+#include "user/Tracking.h"
 #include "user/UserState.h"
 
 namespace platform::user {
@@ -38,6 +39,7 @@ void ComposeScreen() {
     const std::vector<HWND>& tops = State().topLevels;
     for (auto it = tops.rbegin(); it != tops.rend(); ++it)
         if (Window* w = Find(*it); w && w->visible) ComposeTree(*w, all, screen);
+    DrawTrackingOutline(screen);  // over every window, as if drawn on the screen
     State().screenComposed = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "user/FrameMetrics.h"
 #include "user/FramePainter.h"
+#include "user/Keyboard.h"
 #include "user/ScrollBars.h"
 #include "user/Tracking.h"
 #include "user/UserState.h"
@@ -128,12 +129,19 @@ LRESULT OnSysCommand(Call& c) {
     case SC_MINIMIZE: ShowWindow(c.hwnd, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(c.hwnd, SW_SHOWMAXIMIZED); break;
     case SC_RESTORE: ShowWindow(c.hwnd, SW_RESTORE); break;
+    // The low four bits name the frame part a mouse drag began on; none from
+    // the menu, which moves and sizes with the keys.
     case SC_MOVE: StartTracking(c.hwnd, HTCAPTION, p, (c.wParam & 0x000F) == 0); break;
     case SC_SIZE:
-        if (c.wParam & 0x000F) StartTracking(c.hwnd, static_cast<int>(c.wParam & 0x000F) + HTLEFT - 1, p, false);
+        if (c.wParam & 0x000F)
+            StartTracking(c.hwnd, static_cast<int>(c.wParam & 0x000F) + HTLEFT - 1, p, false);
+        else if (c.w.style & WS_THICKFRAME)
+            StartTracking(c.hwnd, 0, p, true);
         break;
+    // Alt alone (lParam 0) enters menu mode; Alt+Space opens the system menu.
     case SC_KEYMENU:
-        if (c.lParam == ' ' || c.lParam == 0) OpenSystemMenu(c.hwnd);
+        if (c.lParam == 0) EnterMenuMode(c.hwnd);
+        if (c.lParam == ' ') OpenSystemMenu(c.hwnd);
         break;
     case SC_MOUSEMENU: OpenSystemMenu(c.hwnd); break;
     default: break;
@@ -142,10 +150,16 @@ LRESULT OnSysCommand(Call& c) {
 }
 
 // System keys go to the top-level window: Alt+F4 closes it, Alt+Space opens
-// its system menu.
+// its system menu, Alt or F10 pressed and released alone enters menu mode.
 LRESULT OnSysKeyDown(Call& c) {
     bool alt = (c.lParam & (1L << 29)) != 0;
     if (alt && c.wParam == VK_F4) Deliver(TopLevelOf(c.hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+    return 0;
+}
+
+LRESULT OnSysKeyUp(Call& c) {
+    if ((c.wParam == VK_MENU || c.wParam == VK_F10) && MenuKeyAlone(c.wParam))
+        Deliver(TopLevelOf(c.hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
     return 0;
 }
 
@@ -220,6 +234,7 @@ constexpr Entry kHandlers[] = {
     {WM_CLOSE, OnClose},
     {WM_SYSCOMMAND, OnSysCommand},
     {WM_SYSKEYDOWN, OnSysKeyDown},
+    {WM_SYSKEYUP, OnSysKeyUp},
     {WM_SYSCHAR, OnSysChar},
     {WM_NCLBUTTONDOWN, OnNcLButtonDown},
     {WM_NCLBUTTONDBLCLK, OnNcLButtonDblClk},

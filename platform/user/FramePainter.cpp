@@ -4,6 +4,7 @@
 
 #include "user/FrameMetrics.h"
 #include "user/ScrollBars.h"
+#include "user/Tracking.h"
 #include "user/UserState.h"
 
 namespace platform::user {
@@ -80,7 +81,11 @@ void Caption(HDC dc, const Window& w, const FrameLayout& f, bool active, int wid
     Fill(dc, f.border, f.border, width - f.border, f.border + bar,
          active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     Fill(dc, f.border, f.border + bar, width - f.border, f.border + bar + 1, COLOR_WINDOWFRAME);
-    if (!f.sysMenuBox.Empty()) SystemMenuBox(dc, f.sysMenuBox);
+    if (!f.sysMenuBox.Empty()) {
+        SystemMenuBox(dc, f.sysMenuBox);
+        RECT box = ToRect(f.sysMenuBox);
+        if (SystemMenuBoxHighlighted(w.hwnd)) InvertRect(dc, &box);  // menu mode
+    }
     Box first = !f.minBox.Empty() ? f.minBox : f.maxBox;
     if (!first.Empty()) Fill(dc, first.left - 1, first.top, first.left, first.bottom, COLOR_WINDOWFRAME);
     if (!f.minBox.Empty()) ArrowBox(dc, f.minBox, true);

@@ -14,6 +14,7 @@ constexpr uint8_t kDown = 0x80, kToggled = 0x01;
 struct KeyStates {
     std::array<uint8_t, 256> retrieved{};  // GetKeyState
     std::array<uint8_t, 256> physical{};   // GetAsyncKeyState, and routing
+    int alone = 0;  // Alt or F10 while nothing else was pressed since it went down
 };
 
 KeyStates& Keys() {
@@ -57,6 +58,19 @@ struct ControlKey {
 constexpr ControlKey kControlKeys[] = {
     {VK_RETURN, '\r', '\n'}, {VK_BACK, 0x08, 0x7F}, {VK_TAB, '\t', 0}, {VK_ESCAPE, 0x1B, 0x1B},
 };
+
+bool IsMenuKey(int vk) { return vk == VK_MENU || vk == VK_F10; }
+
+// A key going down: the menu key begins a press of its own unless Shift or
+// Ctrl is held; anything else (the menu key's own repeats aside) spoils it.
+void NoteKeyDown(int vk, bool repeat) {
+    KeyStates& keys = Keys();
+    bool modified = Down(keys.retrieved, VK_SHIFT) || Down(keys.retrieved, VK_CONTROL);
+    if (IsMenuKey(vk) && !repeat)
+        keys.alone = modified ? 0 : vk;
+    else if (vk != keys.alone)
+        keys.alone = 0;
+}
 
 }  // namespace
 
@@ -109,13 +123,20 @@ bool KeyForChar(int ch, int& vk, bool& shift) {
 void NoteRetrievedInput(const MSG& msg) {
     auto& table = Keys().retrieved;
     switch (msg.message) {
-    case WM_KEYDOWN: case WM_SYSKEYDOWN: Press(table, msg.wParam, true); break;
+    case WM_KEYDOWN: case WM_SYSKEYDOWN:
+        NoteKeyDown(msg.wParam & 0xFF, (msg.lParam & (1L << 30)) != 0);
+        Press(table, msg.wParam, true);
+        break;
     case WM_KEYUP: case WM_SYSKEYUP: Press(table, msg.wParam, false); break;
     case WM_LBUTTONDOWN: case WM_NCLBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_NCLBUTTONDBLCLK:
-        Press(table, VK_LBUTTON, true); break;
+        Keys().alone = 0;
+        Press(table, VK_LBUTTON, true);
+        break;
     case WM_LBUTTONUP: case WM_NCLBUTTONUP: Press(table, VK_LBUTTON, false); break;
     case WM_RBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_NCRBUTTONDBLCLK:
-        Press(table, VK_RBUTTON, true); break;
+        Keys().alone = 0;
+        Press(table, VK_RBUTTON, true);
+        break;
     case WM_RBUTTONUP: case WM_NCRBUTTONUP: Press(table, VK_RBUTTON, false); break;
     default: break;
     }
@@ -149,6 +170,22 @@ bool KeyMessage(const host::HostEvent& e, MSG& out) {
     if (!down) bits |= 1u << 31;
     out.lParam = static_cast<LPARAM>(static_cast<int32_t>(bits));
     return true;
+}
+
+void NoteTakenKey(const host::HostEvent& e) {
+    if (e.kind != host::HostEvent::Kind::KeyDown && e.kind != host::HostEvent::Kind::KeyUp) return;
+    bool down = e.kind == host::HostEvent::Kind::KeyDown;
+    KeyStates& keys = Keys();
+    Press(keys.physical, e.vk, down);
+    Press(keys.retrieved, e.vk, down);
+    keys.alone = 0;
+}
+
+bool MenuKeyAlone(int vk) {
+    int& alone = Keys().alone;
+    bool was = alone != 0 && alone == (vk & 0xFF);
+    alone = 0;
+    return was;
 }
 
 void ResetKeyboard() { Keys() = KeyStates{}; }

@@ -19,6 +19,13 @@ int CharForKey(int vk, bool shift, bool ctrl, bool capsLock);
 // The key (and whether Shift is needed) that types a character; false when
 // no key of the layout does.
 bool KeyForChar(int ch, int& vk, bool& shift);
+// A key event the window manager takes for itself (menu mode, a keyboard
+// move): the key state follows it as if the program had retrieved it.
+void NoteTakenKey(const host::HostEvent& event);
+// Whether Alt or F10 (vk) went down and now up with no other key or button
+// between, as the key-up message is handled: the key that enters menu mode.
+// True once for each such press.
+bool MenuKeyAlone(int vk);
 // Forgets every key state (for a fresh task in tests).
 void ResetKeyboard();
 

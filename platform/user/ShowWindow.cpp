@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "trace/TraceLog.h"
+#include "user/Activation.h"
 #include "user/FrameMetrics.h"
 #include "user/UserState.h"
 
@@ -104,13 +105,8 @@ BOOL ShowWindowInternal(HWND hwnd, int command) {
     case SW_MINIMIZE:
         Minimize(*w);
         if ((w = Find(hwnd))) Reveal(*w);
-        if (wasActive) {
-            // The icon stays active when no other window can take over.
-            if (HWND next = NextActivationCandidate(hwnd))
-                ActivateWindow(next, WA_ACTIVE);
-            else
-                SetFocus(0);
-        }
+        // The icon stays active when no other window can take over.
+        if (wasActive) ActivateAfterMinimize(hwnd);
         break;
     case SW_SHOWMINNOACTIVE:
         Minimize(*w);
@@ -122,11 +118,16 @@ BOOL ShowWindowInternal(HWND hwnd, int command) {
         ActivateIfTopLevel(hwnd);
         break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE:
+    case SW_RESTORE: {
+        bool wasIconic = w->iconic;
         Restore(*w);
         if ((w = Find(hwnd))) Reveal(*w);
-        ActivateIfTopLevel(hwnd);
+        if (wasIconic)
+            ReactivateRestored(hwnd);
+        else
+            ActivateIfTopLevel(hwnd);
         break;
+    }
     case SW_SHOWNOACTIVATE:
         Restore(*w);
         if ((w = Find(hwnd))) Reveal(*w);

@@ -1,7 +1,8 @@
-// The system menu: a small pop-up list (Restore, Move, Size, Minimize,
-// Maximize, Close) opened from the system-menu box, Alt+Space or a click on
-// an icon; it chooses with the mouse, the arrows and Enter, or a mnemonic,
-// and posts the WM_SYSCOMMAND of the choice to its window.
+// The system menu and menu mode. Alt alone highlights the system-menu box;
+// the list (Restore, Move, Size, Minimize, Maximize, Close) opens from there,
+// from a click on the box or an icon, or from Alt+Space. It chooses with the
+// mouse, the arrows and Enter, or a mnemonic, and posts the WM_SYSCOMMAND of
+// the choice to its window. While menu mode lasts every key is its own.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "base/AsciiCase.h"
 #include "user/FrameMetrics.h"
+#include "user/FramePainter.h"
+#include "user/Keyboard.h"
 #include "user/Tracking.h"
 #include "user/WindowClasses.h"
 #include "user/UserState.h"
@@ -34,10 +37,13 @@ constexpr int kSeparatorHeight = 8;
 constexpr int kMenuWidth = 150;
 constexpr char kMenuClass[] = "#32768";
 
+// Menu mode: the window whose system-menu box is highlighted, with its
+// pop-up list open or not.
 struct MenuState {
-    HWND menu = 0;
-    HWND target = 0;
+    HWND owner = 0;  // 0: not in menu mode
+    HWND menu = 0;   // the open pop-up list; 0 while only the box is highlighted
     int selected = 0;
+    bool menuKeyDown = false;  // Alt or F10 went down in menu mode: its release leaves
 };
 
 MenuState& Menu() {
@@ -72,11 +78,32 @@ int ItemAt(int y) {
     return -1;
 }
 
+void RepaintFrame(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (w && IsShown(*w)) PaintFrame(hwnd);
+}
+
+// The pop-up list goes; menu mode stays.
+void ClosePopup() {
+    MenuState& m = Menu();
+    HWND menu = m.menu;
+    m.menu = 0;
+    State().systemMenu = 0;
+    if (Find(menu)) DestroyWindow(menu);
+}
+
+// Menu mode lasts while its window is shown and active.
+bool MenuModeLive() {
+    const MenuState& m = Menu();
+    Window* w = Find(m.owner);
+    return w && IsShown(*w) && State().active == m.owner;
+}
+
 void Choose(int index) {
     MenuState& m = Menu();
-    Window* t = Find(m.target);
+    Window* t = Find(m.owner);
     if (index < 0 || index >= kItemCount || !t || !Enabled(*t, kItems[index].command)) return;
-    HWND target = m.target;
+    HWND target = m.owner;
     WPARAM command = kItems[index].command;
     CloseSystemMenu();
     PostInternal(target, WM_SYSCOMMAND, command, 0);
@@ -90,7 +117,7 @@ void PaintItems(HWND hwnd) {
     FillRect(dc, &all, static_cast<HBRUSH>(COLOR_MENU + 1));
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
     SetBkMode(dc, TRANSPARENT);
-    Window* t = Find(Menu().target);
+    Window* t = Find(Menu().owner);
     for (int i = 0; i < kItemCount; ++i) {
         int top = ItemTop(i);
         if (!kItems[i].command) {
@@ -162,31 +189,84 @@ int Mnemonic(int ch) {
     return -1;
 }
 
-bool MenuKey(const host::HostEvent& e) {
+bool IsMenuKey(int vk) { return vk == VK_MENU || vk == VK_F10; }
+
+// Keys while the pop-up list is open: the arrows move the selection, Enter
+// or a mnemonic chooses, Esc closes the list back to the box (an icon has
+// none: menu mode ends).
+void PopupKey(const host::HostEvent& e) {
+    MenuState& m = Menu();
     if (e.kind == Kind::Char) {
         if (int index = Mnemonic(e.ch); index >= 0) Choose(index);
-        return true;
+        return;
     }
-    if (e.kind != Kind::KeyDown) return true;
     switch (e.vk) {
     case VK_UP: MoveSelection(-1); break;
     case VK_DOWN: MoveSelection(1); break;
-    case VK_RETURN: Choose(Menu().selected); break;
-    case VK_ESCAPE: case VK_MENU: case VK_F10: CloseSystemMenu(); break;
+    case VK_RETURN: Choose(m.selected); break;
+    case VK_ESCAPE: {
+        ClosePopup();
+        Window* t = Find(m.owner);
+        if (!t || t->iconic) CloseSystemMenu();
+        break;
+    }
     default:
         if (e.vk >= 'A' && e.vk <= 'Z')
             if (int index = Mnemonic(e.vk); index >= 0) Choose(index);
         break;
     }
-    return true;
+}
+
+// Keys while only the box is highlighted: Enter, Space and the arrows down
+// and up open the list, Esc leaves menu mode; other keys do nothing.
+void BoxKey(const host::HostEvent& e) {
+    if (e.kind != Kind::KeyDown) return;
+    switch (e.vk) {
+    case VK_RETURN: case VK_SPACE: case VK_DOWN: case VK_UP: OpenSystemMenu(Menu().owner); break;
+    case VK_ESCAPE: CloseSystemMenu(); break;
+    default: break;
+    }
+}
+
+// Every key belongs to menu mode while it lasts. Alt or F10 pressed and
+// released in it leaves it.
+void MenuKey(const host::HostEvent& e) {
+    MenuState& m = Menu();
+    NoteTakenKey(e);
+    if (e.kind == Kind::KeyUp) {
+        if (IsMenuKey(e.vk) && m.menuKeyDown) CloseSystemMenu();
+        return;
+    }
+    if (e.kind == Kind::KeyDown) {
+        m.menuKeyDown = IsMenuKey(e.vk);
+        if (m.menuKeyDown) return;
+    }
+    if (m.menu)
+        PopupKey(e);
+    else
+        BoxKey(e);
 }
 
 }  // namespace
 
+void EnterMenuMode(HWND hwnd) {
+    Window* t = Find(TopLevelOf(hwnd));
+    if (!t || !IsShown(*t)) return;
+    if (t->iconic) return OpenSystemMenu(t->hwnd);
+    FrameLayout f = LayoutFrame(t->style, t->exStyle, t->rect.right - t->rect.left);
+    if (f.sysMenuBox.Empty()) return;  // no box to highlight
+    if (Menu().owner != t->hwnd) CloseSystemMenu();
+    Menu().owner = t->hwnd;
+    RepaintFrame(t->hwnd);
+}
+
 void OpenSystemMenu(HWND hwnd) {
-    CloseSystemMenu();
     Window* t = Find(TopLevelOf(hwnd));
     if (!t || (!(t->style & WS_SYSMENU) && !t->iconic)) return;
+    if (Menu().owner == t->hwnd)
+        ClosePopup();
+    else
+        CloseSystemMenu();
     RegisterMenuClass();
     int height = ItemTop(kItemCount) + 2;
     Box r = t->rect;
@@ -196,33 +276,43 @@ void OpenSystemMenu(HWND hwnd) {
     x = std::max(0, std::min(x, GetSystemMetrics(SM_CXSCREEN) - kMenuWidth));
     y = std::max(0, std::min(y, GetSystemMetrics(SM_CYSCREEN) - height));
     MenuState& m = Menu();
-    m.target = t->hwnd;
+    m.owner = t->hwnd;
     m.selected = t->iconic ? 0 : 1;
     if (!Enabled(*t, kItems[m.selected].command)) m.selected = kItemCount - 1;
+    RepaintFrame(t->hwnd);
     m.menu = CreateWindowEx(0, kMenuClass, "", WS_POPUP | WS_BORDER, x, y, kMenuWidth, height,
                             t->hwnd, 0, 0, nullptr);
-    if (!m.menu) return;
+    if (!m.menu) return CloseSystemMenu();
     State().systemMenu = m.menu;
     ShowWindowInternal(m.menu, SW_SHOWNA);
 }
 
 void CloseSystemMenu() {
-    MenuState& m = Menu();
-    HWND menu = m.menu;
-    m = MenuState{};
-    State().systemMenu = 0;
-    if (Find(menu)) DestroyWindow(menu);
+    HWND owner = Menu().owner;
+    ClosePopup();
+    Menu() = MenuState{};
+    RepaintFrame(owner);
+}
+
+bool SystemMenuBoxHighlighted(HWND hwnd) {
+    return hwnd && Menu().owner == hwnd && MenuModeLive();
 }
 
 bool SystemMenuEvent(const host::HostEvent& e) {
     MenuState& m = Menu();
-    if (!Find(m.menu)) {
-        m = MenuState{};
+    if (!m.owner) return false;
+    if (!MenuModeLive()) {
+        CloseSystemMenu();
         return false;
     }
-    if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp || e.kind == Kind::Char) return MenuKey(e);
-    Window* menu = Find(m.menu);
-    if (BoxContains(ScreenRect(*menu), e.x, e.y)) return false;  // the menu's own messages
+    if (m.menu && !Find(m.menu)) ClosePopup();  // destroyed from elsewhere
+    if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp || e.kind == Kind::Char) {
+        MenuKey(e);
+        return true;
+    }
+    // A click inside the list is the list's own; anywhere else it ends menu
+    // mode and goes on to where it was made.
+    if (Window* menu = Find(m.menu); menu && BoxContains(ScreenRect(*menu), e.x, e.y)) return false;
     if (e.kind == Kind::MouseDown) CloseSystemMenu();
     return false;
 }
