@@ -109,7 +109,8 @@ const ScreenCase kScreens[] = {
          return std::vector<Step>{WaitFor(Started), Keys({{VK_MENU, VK_SPACE}}),
                                   WaitFor([] { return OpenMenu() != 0; })};
      },
-     [] { return std::vector<Step>{Keys({{VK_ESCAPE}}), WaitFor([] { return OpenMenu() == 0; })}; }},
+     // Esc closes the menu back to the highlighted box; a second Esc leaves menu mode.
+     [] { return std::vector<Step>{Keys({{VK_ESCAPE}}), WaitFor([] { return OpenMenu() == 0; }), Keys({{VK_ESCAPE}})}; }},
 };
 
 // The screen scaled 2x, each pixel a 2 x 2 block.
