@@ -1,9 +1,10 @@
 // The screen composed from the windows' own surfaces: the desktop, then the
 // top-level windows bottom to top, each with its children clipped to its
-// client area.
+// client area, and the caret over its window.
 #include <algorithm>
 
 #include "gdi/Colors.h"
+#include "user/Caret.h"
 #include "user/UserState.h"
 
 namespace platform::user {
@@ -25,6 +26,7 @@ void Blit(const Window& w, const Box& clip, gdi::Surface& screen) {
 void ComposeTree(const Window& w, const Box& clip, gdi::Surface& screen) {
     Blit(w, clip, screen);
     if (w.iconic) return;
+    PaintCaret(w, clip, screen);
     Box inner = gdi::Intersect(clip, ClientScreenRect(w));
     if (inner.Empty()) return;
     for (auto it = w.children.rbegin(); it != w.children.rend(); ++it)
