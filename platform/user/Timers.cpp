@@ -23,6 +23,7 @@ struct Timer {
     TIMERPROC proc = nullptr;            // a program timer's callback, if any
     SystemTimerAction action = nullptr;  // set for the window manager's own
     uint32_t period = 1;
+    uint32_t longest = 1;  // the longest it can wait: its period, or a longer first wait
     uint32_t due = 0;
 };
 
@@ -45,10 +46,10 @@ int32_t Remaining(const Timer& t, uint32_t now) { return static_cast<int32_t>(t.
 bool IsDue(const Timer& t, uint32_t now) { return Remaining(t, now) <= 0; }
 
 // A clock that moved back (the host's clock took over from the start-up
-// one) holds no timer longer than its period.
+// one) holds no timer longer than it can wait.
 void KeepWithinPeriods(uint32_t now) {
     for (Timer& t : Table().timers)
-        if (Remaining(t, now) > static_cast<int32_t>(t.period)) t.due = now + t.period;
+        if (Remaining(t, now) > static_cast<int32_t>(t.longest)) t.due = now + t.longest;
 }
 
 // The next beat after now, however many were missed.
@@ -115,6 +116,7 @@ void SetSystemTimer(HWND hwnd, SystemTimerAction action, UINT firstMs, UINT peri
     t.hwnd = hwnd;
     t.action = action;
     t.period = Period(periodMs);
+    t.longest = std::max(t.period, Period(firstMs));
     t.due = Now() + Period(firstMs);
     Table().timers.push_back(t);
 }
@@ -187,7 +189,7 @@ UINT WINAPI SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc) {
         auto it = FindProgramTimer(hwnd, id);
         if (it != Table().timers.end()) {
             it->proc = proc;
-            it->period = Period(elapse);
+            it->period = it->longest = Period(elapse);
             it->due = now + it->period;
             return id ? id : 1;
         }
@@ -198,7 +200,7 @@ UINT WINAPI SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc) {
     t.id = hwnd ? id : FreeWindowlessId();
     if (!hwnd && t.id == 0) return 0;
     t.proc = proc;
-    t.period = Period(elapse);
+    t.period = t.longest = Period(elapse);
     t.due = now + t.period;
     Table().timers.push_back(t);
     return hwnd ? (id ? id : 1) : t.id;
