@@ -5,7 +5,9 @@
 //   GLYVANT_BENCH_MARK=1     prints "painted <ns>" (steady clock) once the
 //                            first WM_PAINT has been handled;
 //   GLYVANT_BENCH_MARK=quit  prints the same and then closes the frame, so
-//                            the program ends with exit code 0.
+//                            the program ends with exit code 0;
+//   GLYVANT_BENCH_CARET=1    puts a focused edit field in the frame, so the
+//                            caret blinks while the frame idles.
 #include <windows.h>
 
 #include "framework/QevFrame.h"
@@ -60,6 +62,18 @@ private:
     bool painted_ = false;
 };
 
+bool CaretAsked() {
+    const char* v = std::getenv("GLYVANT_BENCH_CARET");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+// An edit field under the line of text, with the focus: its caret blinks.
+void AddFocusedEdit(HWND frame) {
+    HWND edit = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 12, 40, 200, 24,
+                             frame, static_cast<HMENU>(100), 0, nullptr);
+    if (edit) SetFocus(edit);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -71,5 +85,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         std::fputs("idle_bench: the frame could not be created\n", stderr);
         return 1;
     }
+    if (CaretAsked()) AddFocusedEdit(frame.GetHandle());
     return static_cast<int>(frame.Run());
 }

@@ -3,8 +3,10 @@
 # under a private Xvfb display:
 #   message  SendMessage through QEVFRAMEPROC against a direct virtual call;
 #   start    exec of a frame program to its first paint;
-#   idle     a frame in Run with nothing to do for 10 s: process CPU time
-#            (utime + stime of /proc/PID/stat) over wall time; budget 1%.
+#   idle     a frame in Run with nothing to do for 10 s, alone and with a
+#            focused edit field whose caret blinks: processor time of all its
+#            threads (/proc/PID/task/*/schedstat, nanoseconds) over wall time,
+#            budget 0.5%, and how often it woke (voluntary context switches).
 # Ends non-zero when an idle figure is over its budget or a run fails.
 #   sh bench/run_window.sh BUILD_DIR
 set -eu
@@ -19,7 +21,7 @@ sh "$root/tools/deps.sh" xvfb xdotool
 cmake --build "$build" --target idle_bench message_bench start_bench -j 4 >/dev/null
 
 idle_seconds=10
-budget_percent=1
+budget_percent=0.5
 scratch="$build/bench-window"
 mkdir -p "$scratch"
 # A private system drive, so the benchmark leaves the user's alone.
@@ -50,10 +52,21 @@ start_display() {
   trap cleanup EXIT INT TERM
 }
 
-# utime + stime of a process, in clock ticks (the fields after the command
-# name, which is in parentheses and may hold spaces).
-cpu_ticks() {
-  sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+# Processor time of all a process's threads in nanoseconds: the first field
+# of each thread's schedstat, or utime + stime of /proc/PID/stat (clock
+# ticks, the fields after the command name, which is in parentheses and may
+# hold spaces) where schedstat is missing.
+cpu_ns() {
+  if [ -r "/proc/$1/schedstat" ]; then
+    cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'
+  else
+    sed 's/^.*) //' "/proc/$1/stat" | awk -v hz="$(getconf CLK_TCK)" '{ printf "%.0f\n", ($12 + $13) * 1e9 / hz }'
+  fi
+}
+
+# How often a process's threads went to sleep, which is how often they woke.
+wakeups() {
+  cat "/proc/$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'
 }
 
 now_ns() { date +%s%N; }
@@ -105,27 +118,31 @@ wait_for_exit() {
 
 failures=0
 
+# idle HOST [caret]
 idle() {
   host=$1
-  out="$scratch/idle-$host.out"
-  GLYVANT_HOST=$host GLYVANT_BENCH_MARK=1 "$bin/idle_bench" >"$out" 2>&1 &
+  caret=${2:-}
+  label=$host${caret:++caret}
+  out="$scratch/idle-$label.out"
+  GLYVANT_HOST=$host GLYVANT_BENCH_MARK=1 GLYVANT_BENCH_CARET=${caret:+1} "$bin/idle_bench" >"$out" 2>&1 &
   frame_pid=$!
   wait_for_paint "$out"
   sleep 1  # let the first presentation and the host's start-up settle
-  ticks0=$(cpu_ticks "$frame_pid")
+  cpu0=$(cpu_ns "$frame_pid")
+  woke0=$(wakeups "$frame_pid")
   t0=$(now_ns)
   sleep "$idle_seconds"
-  ticks1=$(cpu_ticks "$frame_pid")
+  cpu1=$(cpu_ns "$frame_pid")
+  woke1=$(wakeups "$frame_pid")
   t1=$(now_ns)
   "close_${host}_frame"
   wait_for_exit
-  hz=$(getconf CLK_TCK)
-  percent=$(awk -v d="$((ticks1 - ticks0))" -v hz="$hz" -v ns="$((t1 - t0))" \
-    'BEGIN { printf "%.2f", 100 * (d / hz) / (ns / 1e9) }')
+  percent=$(awk -v d="$((cpu1 - cpu0))" -v ns="$((t1 - t0))" 'BEGIN { printf "%.3f", 100 * d / ns }')
+  rate=$(awk -v w="$((woke1 - woke0))" -v ns="$((t1 - t0))" 'BEGIN { printf "%.1f", w / (ns / 1e9) }')
   verdict=$(awk -v p="$percent" -v b="$budget_percent" 'BEGIN { print (p <= b) ? "within" : "OVER" }')
-  printf "  %-10s %6s%% of one core over %.1f s (%s ticks)  %s the %s%% budget\n" \
-    "$host" "$percent" "$(awk -v ns="$((t1 - t0))" 'BEGIN { print ns / 1e9 }')" \
-    "$((ticks1 - ticks0))" "$verdict" "$budget_percent"
+  printf "  %-16s %7s%% of one core, %6s wakeups/s over %.1f s  %s the %s%% budget\n" \
+    "$label" "$percent" "$rate" "$(awk -v ns="$((t1 - t0))" 'BEGIN { print ns / 1e9 }')" \
+    "$verdict" "$budget_percent"
   [ "$verdict" = within ] || failures=$((failures + 1))
   case "$host:$status" in
     sdl:0 | offscreen:143) ;;
@@ -150,7 +167,9 @@ echo "Start (exec to the first paint of the frame)"
 start offscreen
 start sdl
 echo
-echo "Idle (a frame in Run with nothing to do)"
+echo "Idle (a frame in Run with nothing to do; +caret: a focused edit field in it)"
 idle offscreen
+idle offscreen caret
 idle sdl
+idle sdl caret
 exit "$failures"

@@ -468,6 +468,29 @@ LONG WINAPI GetMessageTime(void);
 DWORD WINAPI GetTickCount(void);
 BOOL WINAPI InSendMessage(void);
 
+// ---- Timers ----------------------------------------------------------------------------
+// WM_TIMER: wParam the timer's id, lParam its callback (0 when none). It is made
+// only when the queue holds nothing else, one for a timer however many periods
+// passed; DispatchMessage calls the callback instead of the window procedure.
+typedef void(CALLBACK* TIMERPROC)(HWND window, UINT message, UINT id, DWORD time);
+// With a window: the window's timer `id`, replacing one it had. Without one:
+// a new timer, whose id is the result. 0 when no timer can be made.
+UINT WINAPI SetTimer(HWND window, UINT id, UINT elapseMs, TIMERPROC callback);
+BOOL WINAPI KillTimer(HWND window, UINT id);
+
+// ---- The caret -------------------------------------------------------------------------
+// One caret for the task, owned by one window (the one with the focus), in its
+// client area; it blinks every GetCaretBlinkTime() milliseconds while shown.
+typedef uint16_t HBITMAP;
+void WINAPI CreateCaret(HWND window, HBITMAP bitmap, int width, int height);  // bitmap 1: grey
+void WINAPI DestroyCaret(void);
+void WINAPI HideCaret(HWND window);  // counts: each HideCaret needs its ShowCaret
+void WINAPI ShowCaret(HWND window);
+void WINAPI SetCaretPos(int x, int y);
+void WINAPI GetCaretPos(POINT* point);
+void WINAPI SetCaretBlinkTime(UINT ms);
+UINT WINAPI GetCaretBlinkTime(void);
+
 // ---- Accelerators ----------------------------------------------------------------------
 HACCEL WINAPI LoadAccelerators(HINSTANCE instance, LPCSTR tableName);
 int WINAPI TranslateAccelerator(HWND window, HACCEL table, MSG* msg);

@@ -92,7 +92,7 @@ size_t PositionAt(HWND hwnd, int x) {
 // Keeps the caret inside the field: scrolls left when it went before the first
 // shown character, right when it went past the edge, and back when text after
 // the first shown character would fit from further left.
-void ShowCaret(HWND hwnd) {
+void ScrollToCaret(HWND hwnd) {
     EditState& s = StateOf(hwnd);
     if (!AutoScrolls(hwnd)) {
         s.scroll = 0;
@@ -116,9 +116,39 @@ void ShowCaret(HWND hwnd) {
     while (s.scroll > 0 && fdc.Width(text, s.scroll - 1, text.size()) <= room) --s.scroll;
 }
 
+// ---- The caret ------------------------------------------------------------------
+// The system caret, one pixel wide and as tall as the text, while the field
+// has the focus; it blinks by itself.
+
+// The text's top in the client area.
+int TextTop(HWND hwnd, const FontDC& fdc) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    return std::max(0, (client.bottom - fdc.Height()) / 2);
+}
+
+void MakeCaret(HWND hwnd) {
+    FontDC fdc(hwnd);
+    CreateCaret(hwnd, 0, 1, fdc.Height());
+}
+
+// Puts the caret before the character it stands at; out of sight when that
+// character is scrolled away.
+void PlaceCaret(HWND hwnd) {
+    EditState& s = StateOf(hwnd);
+    if (!s.focused) return;
+    FontDC fdc(hwnd);
+    const size_t caret = s.buffer.Caret();
+    const int x = caret >= s.scroll ? Margin(hwnd) + fdc.Width(s.buffer.Text(), s.scroll, caret) : -1;
+    SetCaretPos(x, TextTop(hwnd, fdc));
+}
+
 // ---- Changing the text -------------------------------------------------------
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
+void Redraw(HWND hwnd) {
+    InvalidateRect(hwnd, nullptr, FALSE);
+    PlaceCaret(hwnd);
+}
 
 // The window manager keeps the window text; the buffer is copied there.
 void StoreText(HWND hwnd) {
@@ -129,7 +159,7 @@ void StoreText(HWND hwnd) {
 void Changed(HWND hwnd) {
     StateOf(hwnd).modified = true;
     StoreText(hwnd);
-    ShowCaret(hwnd);
+    ScrollToCaret(hwnd);
     Redraw(hwnd);
     NotifyParent(hwnd, EN_UPDATE);
     UpdateWindow(hwnd);
@@ -183,7 +213,7 @@ void Paste(HWND hwnd) {
 
 void MoveTo(HWND hwnd, size_t position, bool extend) {
     StateOf(hwnd).buffer.MoveCaret(position, extend);
-    ShowCaret(hwnd);
+    ScrollToCaret(hwnd);
     Redraw(hwnd);
 }
 
@@ -279,7 +309,7 @@ LRESULT OnDoubleClick(HWND hwnd, LPARAM lParam) {
     EditState& s = StateOf(hwnd);
     size_t at = PositionAt(hwnd, MouseX(lParam));
     s.buffer.Select(s.buffer.WordStart(at), s.buffer.WordEnd(at));
-    ShowCaret(hwnd);
+    ScrollToCaret(hwnd);
     Redraw(hwnd);
     return 0;
 }
@@ -309,7 +339,7 @@ LRESULT OnSetSel(HWND hwnd, WPARAM noScroll, LPARAM lParam) {
         size_t last = end < 0 ? length : static_cast<size_t>(end);
         b.Select(static_cast<size_t>(start), last);
     }
-    if (!noScroll) ShowCaret(hwnd);
+    if (!noScroll) ScrollToCaret(hwnd);
     Redraw(hwnd);
     return TRUE;
 }
@@ -326,7 +356,12 @@ LRESULT OnFocus(HWND hwnd, bool gained) {
         s.dragging = false;
         if (GetCapture() == hwnd) ReleaseCapture();
     }
+    if (gained)
+        MakeCaret(hwnd);
+    else
+        DestroyCaret();
     Redraw(hwnd);
+    if (gained) ShowCaret(hwnd);
     NotifyParent(hwnd, gained ? EN_SETFOCUS : EN_KILLFOCUS);
     return 0;
 }
@@ -352,8 +387,8 @@ void Paint(HWND hwnd) {
     FillRect(dc, &client, ParentColors(hwnd, dc, CTLCOLOR_EDIT));
     if (!IsWindowEnabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     const std::string& text = s.buffer.Text();
-    int left = Margin(hwnd), height = fdc.Height();
-    int top = std::max(0, (client.bottom - height) / 2);
+    int left = Margin(hwnd);
+    int top = TextTop(hwnd, fdc);
     RECT clip{static_cast<int16_t>(left), client.top, static_cast<int16_t>(client.right - left),
               client.bottom};
     bool showSel = s.buffer.HasSelection() && (s.focused || (StyleOf(hwnd) & ES_NOHIDESEL));
@@ -367,10 +402,6 @@ void Paint(HWND hwnd) {
         SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
         SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
         DrawRun(dc, fdc, text, from, to, s.scroll, left, top, clip);
-    }
-    if (s.focused && s.buffer.Caret() >= s.scroll) {  // a steady caret, one pixel wide
-        int x = left + fdc.Width(text, s.scroll, s.buffer.Caret());
-        if (x < client.right) PatBlt(dc, x, top, 1, height, DSTINVERT);
     }
     SelectObject(dc, old);
     EndPaint(hwnd, &ps);
@@ -421,12 +452,17 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETFONT:
         s.font = static_cast<HFONT>(wParam);
-        ShowCaret(hwnd);
+        ScrollToCaret(hwnd);
+        if (s.focused) {  // a caret as tall as the new font's text
+            MakeCaret(hwnd);
+            PlaceCaret(hwnd);
+            ShowCaret(hwnd);
+        }
         if (lParam) Redraw(hwnd);
         return 0;
     case WM_GETFONT: return s.font;
     case WM_ENABLE: Redraw(hwnd); return 0;
-    case WM_SIZE: ShowCaret(hwnd); Redraw(hwnd); return 0;
+    case WM_SIZE: ScrollToCaret(hwnd); Redraw(hwnd); return 0;
     default: break;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);

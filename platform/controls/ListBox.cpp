@@ -32,6 +32,7 @@ struct ListData {
     int itemHeight = 16;
     bool focused = false;
     bool tracking = false;  // the left button went down in the list
+    bool autoScrolling = false;  // its timer runs: the mouse is held above or below
     bool redraw = true;
 };
 
@@ -247,13 +248,36 @@ void OnChar(HWND hwnd, ListData& d, int ch) {
 }
 
 // ---- Mouse ------------------------------------------------------------------------
+// While the button is held with the mouse above or below the list, the list
+// scrolls on by one item every kAutoScrollMs, the selection with it.
+constexpr UINT kAutoScrollTimer = 1;
+constexpr UINT kAutoScrollMs = 100;
+
 int ItemAtY(HWND hwnd, const ListData& d, int y) {
     (void)hwnd;
     if (y < 0) return d.top - 1;
     return d.top + y / std::max(1, d.itemHeight);
 }
 
+// Runs the auto-scroll timer while `on`; a running one keeps its beat.
+void AutoScroll(HWND hwnd, ListData& d, bool on) {
+    if (on == d.autoScrolling) return;
+    d.autoScrolling = on;
+    if (on)
+        SetTimer(hwnd, kAutoScrollTimer, kAutoScrollMs, nullptr);
+    else
+        KillTimer(hwnd, kAutoScrollTimer);
+}
+
+void StopTracking(HWND hwnd, ListData& d) {
+    AutoScroll(hwnd, d, false);
+    if (!d.tracking) return;
+    d.tracking = false;
+    if (GetCapture() == hwnd) ReleaseCapture();
+}
+
 void TrackTo(HWND hwnd, ListData& d, int y) {
+    AutoScroll(hwnd, d, y < 0 || y >= ClientHeight(hwnd));
     if (Count(d) == 0) return;
     int index = ItemAtY(hwnd, d, y);
     // Dragging past an edge scrolls one item at a time.
@@ -273,6 +297,18 @@ LRESULT OnButtonDown(HWND hwnd, ListData& d, LPARAM lParam, bool doubleClick) {
     SetCapture(hwnd);
     if (doubleClick && index >= 0 && index < Count(d)) NotifyIfAsked(hwnd, d, LBN_DBLCLK);
     return 0;
+}
+
+// The auto-scroll timer: one item further towards the mouse.
+void OnAutoScroll(HWND hwnd, ListData& d) {
+    if (!d.tracking || GetCapture() != hwnd) {
+        StopTracking(hwnd, d);
+        return;
+    }
+    POINT p;
+    GetCursorPos(&p);
+    ScreenToClient(hwnd, &p);
+    TrackTo(hwnd, d, p.y);
 }
 
 LRESULT OnVScroll(HWND hwnd, ListData& d, WPARAM code, LPARAM lParam) {
@@ -408,10 +444,7 @@ LRESULT OnMessage(HWND hwnd, ListData& d, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_KILLFOCUS:
         d.focused = false;
-        if (d.tracking) {
-            d.tracking = false;
-            ReleaseCapture();
-        }
+        StopTracking(hwnd, d);
         Repaint(hwnd, d);
         Notify(hwnd, LBN_KILLFOCUS);
         return 0;
@@ -422,11 +455,9 @@ LRESULT OnMessage(HWND hwnd, ListData& d, UINT message, WPARAM wParam, LPARAM lP
     case WM_MOUSEMOVE:
         if (d.tracking && (wParam & MK_LBUTTON)) TrackTo(hwnd, d, static_cast<int16_t>(HIWORD(lParam)));
         return 0;
-    case WM_LBUTTONUP:
-        if (d.tracking) {
-            d.tracking = false;
-            ReleaseCapture();
-        }
+    case WM_LBUTTONUP: StopTracking(hwnd, d); return 0;
+    case WM_TIMER:
+        if (wParam == kAutoScrollTimer) OnAutoScroll(hwnd, d);
         return 0;
     case WM_VSCROLL: return OnVScroll(hwnd, d, wParam, lParam);
     default: return ListMessage(hwnd, d, message, wParam, lParam);

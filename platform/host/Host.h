@@ -27,13 +27,17 @@ struct HostEvent {
     uint32_t time = 0;
 };
 
+// A wait without a time-out.
+constexpr int kWaitForever = -1;
+
 class Host {
 public:
     virtual ~Host() = default;
     // Shows the screen; only the pixels inside `dirty` changed since the last call.
     virtual void Present(const gdi::Surface& screen, const gdi::Box& dirty) = 0;
-    // Waits up to timeoutMs (0: does not wait) for host input and appends what
-    // arrived to `events`. Returns as soon as there is some.
+    // Waits up to timeoutMs for host input (0: does not wait; kWaitForever:
+    // until input comes) and appends what arrived to `events`. Returns as soon
+    // as there is some; it may also return early with none.
     virtual void WaitEvents(int timeoutMs, std::vector<HostEvent>& events) = 0;
     // The host window's title: the caption of the program's first top-level window.
     virtual void SetTitle(const std::string& title) = 0;

@@ -1,5 +1,6 @@
 #include "host/OffscreenHost.h"
 
+#include <platform_ext.h>
 #include <windows.h>
 
 #include <chrono>
@@ -9,6 +10,11 @@ namespace platform::host {
 namespace {
 
 constexpr unsigned kEventSpacingMs = 10;
+// A loop that keeps asking an idle host (a program left on it without a
+// driver) is slowed to this pause a wait, after this many free waits: a test
+// draining its queue gets its answer at once.
+constexpr int kFreeIdleWaits = 50;
+constexpr int kIdlePauseMs = 100;
 
 uint64_t RealMs() {
     using namespace std::chrono;
@@ -26,12 +32,24 @@ Offscreen& OffscreenInstance() {
 Host& OffscreenHost() { return OffscreenInstance(); }
 
 void Offscreen::Inject(HostEvent event) {
+    idleWaits_ = 0;
     clock_ += kEventSpacingMs;
     event.time = clock_;
     pending_.push_back(event);
 }
 
+void Offscreen::Advance(unsigned ms) {
+    idleWaits_ = 0;
+    clock_ += ms;
+}
+
+void Offscreen::ClearInput() {
+    idleWaits_ = 0;
+    pending_.clear();
+}
+
 void Offscreen::Install(std::vector<std::function<bool()>> steps, int timeoutMs) {
+    idleWaits_ = 0;
     steps_ = std::move(steps);
     next_ = 0;
     installed_ = true;
@@ -60,15 +78,23 @@ void Offscreen::RunIdleStep() {
     if (!done && next_ == i + 1 && installed_) next_ = i;
 }
 
+void Offscreen::IdlePause() {
+    if (++idleWaits_ > kFreeIdleWaits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(kIdlePauseMs));
+}
+
 void Offscreen::WaitEvents(int timeoutMs, std::vector<HostEvent>& events) {
-    if (pending_.empty() && timeoutMs > 0) {
-        bool stepDue = installed_ && !StepsDone();
-        if (installed_) RunIdleStep();  // also enforces the time-out
-        // Nothing to do: wait as long as a real host would, so an idle
-        // polling loop costs next to no processor time here too.
-        if (!stepDue && pending_.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+    if (pending_.empty() && timeoutMs != 0) {
+        if (installed_ && !StepsDone()) {
+            idleWaits_ = 0;
+            RunIdleStep();  // also enforces the time-out
+        } else {
+            // Nothing can arrive by itself: no step waits, and the clock
+            // stands still.
+            IdlePause();
+        }
     }
+    if (!pending_.empty()) idleWaits_ = 0;
     while (!pending_.empty()) {
         events.push_back(pending_.front());
         pending_.pop_front();
@@ -76,3 +102,5 @@ void Offscreen::WaitEvents(int timeoutMs, std::vector<HostEvent>& events) {
 }
 
 }  // namespace platform::host
+
+void platform::AdvanceTestClock(unsigned ms) { platform::host::OffscreenInstance().Advance(ms); }

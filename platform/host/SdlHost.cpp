@@ -141,9 +141,12 @@ public:
         SDL_RenderPresent(renderer_);
     }
 
+    // A blocking wait on the display's connection: no wakeups while nothing happens.
     void WaitEvents(int timeoutMs, std::vector<HostEvent>& events) override {
         SDL_Event e;
-        bool got = timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) != 0 : SDL_PollEvent(&e) != 0;
+        bool got = timeoutMs == kWaitForever ? SDL_WaitEvent(&e) != 0
+                   : timeoutMs > 0           ? SDL_WaitEventTimeout(&e, timeoutMs) != 0
+                                             : SDL_PollEvent(&e) != 0;
         while (got) {
             Translate(e, events);
             got = SDL_PollEvent(&e) != 0;

@@ -50,7 +50,7 @@ void Click(int x, int y, int button = 0);
 void DoubleClick(int x, int y);
 // Another program takes the host's focus, or gives it back.
 void HostFocus(bool focused);
-// Moves the host clock on (message times, double-click timing).
+// Moves the host clock on: the test clock of platform_ext.h (AdvanceTestClock).
 void AdvanceClock(unsigned ms);
 
 // ---- Reading -------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // Platform services outside Windows 3.1, for tests and tools only (never for
 // program code): restarting the task's machine, host path translation, the
-// call trace and fault injection.
+// call trace, fault injection and the test clock.
 #ifndef GLYVANT_PLATFORM_EXT_H
 #define GLYVANT_PLATFORM_EXT_H
 
@@ -42,6 +42,15 @@ std::string DriveRoot(char letter);
 // making process no longer runs) in the Windows, system and TEMP directories
 // and beside the stored aliases, as the task start-up does before WinMain.
 void RemoveStaleTempFiles();
+
+// ---- Test clock -----------------------------------------------------------------
+// Under the offscreen host the task's clock (GetTickCount, message times,
+// double clicks, timers, the caret's blink, the scroll bars' repeat) is a test
+// clock: it stands still except as a test moves it (and 10 ms with each input
+// event the driver injects), and no wait of the queue moves it. A test steps
+// through time with this call, without sleeping; what came due is served at
+// the next PeekMessage.
+void AdvanceTestClock(unsigned ms);
 
 // ---- Call trace ---------------------------------------------------------------
 // One entry per traced platform call: its published name, its integer

@@ -1,9 +1,11 @@
 // The screen composed from the windows' own surfaces: the desktop, then the
 // top-level windows bottom to top, each with its children clipped to its
-// client area, then the outline of a move or size.
+// client area, then the caret over its window and the outline of a move or
+// size.
 #include <algorithm>
 
 #include "gdi/Colors.h"
+#include "user/Caret.h"
 #include "user/Tracking.h"
 #include "user/UserState.h"
 
@@ -26,6 +28,7 @@ void Blit(const Window& w, const Box& clip, gdi::Surface& screen) {
 void ComposeTree(const Window& w, const Box& clip, gdi::Surface& screen) {
     Blit(w, clip, screen);
     if (w.iconic) return;
+    PaintCaret(w, clip, screen);
     Box inner = gdi::Intersect(clip, ClientScreenRect(w));
     if (inner.Empty()) return;
     for (auto it = w.children.rbegin(); it != w.children.rend(); ++it)

@@ -6,8 +6,10 @@
 
 #include "trace/FaultState.h"
 #include "trace/TraceLog.h"
+#include "user/Caret.h"
 #include "user/FrameMetrics.h"
 #include "user/ScrollBars.h"
+#include "user/Timers.h"
 #include "user/WindowClasses.h"
 #include "user/UserState.h"
 
@@ -79,6 +81,8 @@ void SendNcDestroyAndFree(HWND hwnd) {
     if (s.hostInactiveSaved == hwnd) s.hostInactiveSaved = 0;
     if (s.tracking.window == hwnd) s.tracking = Tracking{};
     EndScrollBarTracking(hwnd);
+    CaretWindowGone(hwnd);
+    ForgetWindowTimers(hwnd);
     ReleaseWindowDCs(*w);
     Unlink(*w);
     // Messages still waiting for the window are dropped with it.

@@ -1,14 +1,22 @@
-// The task's queue: posted messages first, then WM_QUIT, then input, then
-// WM_PAINT for a window whose update region waits. PeekMessage with nothing
-// to return gives the host up to 10 ms to deliver input (40 ms once nothing
-// has happened for half a second: on Windows 3.1 the other programs could take
-// as long), so a polling loop costs next to no processor time while idle.
-// Input ends the wait at once either way.
+// The task's queue. Messages come in this order: posted messages, WM_QUIT
+// after PostQuitMessage, input, WM_PAINT for a window whose update region
+// waits, and last WM_TIMER. Windows 3.1 ranks posted messages above input
+// and both above WM_PAINT and WM_TIMER, which are made only when nothing
+// else waits; of those two WM_PAINT comes first here, so a window is drawn
+// up to date before a timer acts on it.
+//
+// PeekMessage with nothing to return waits for the host: it blocks until
+// input arrives or the next timer is due, whichever comes first, and
+// without a timer until input alone, so an idle polling loop sleeps
+// instead of waking on a beat of its own. (PM_NOYIELD returns at once.)
+// The offscreen host's clock moves only with its test driver, so there the
+// wait runs the driver's next step instead.
 #include <chrono>
 #include <thread>
 
 #include "trace/TraceLog.h"
 #include "user/Keyboard.h"
+#include "user/Timers.h"
 #include "user/UserState.h"
 
 namespace platform::user {
@@ -17,24 +25,14 @@ HWND FindPaintWindow(const std::vector<HWND>& list, HWND filter);
 
 namespace {
 
-constexpr int kIdleWaitMs = 10;
-constexpr int kLongIdleWaitMs = 40;
-constexpr int kRoundsBeforeLongWait = 50;
-
-// Empty PeekMessage calls in a row; a message taken starts the count again.
-int idleRounds = 0;
-
-int IdleWait() {
-    if (idleRounds < kRoundsBeforeLongWait) ++idleRounds;
-    return idleRounds < kRoundsBeforeLongWait ? kIdleWaitMs : kLongIdleWaitMs;
-}
+static_assert(kForever == host::kWaitForever, "the queue and the host agree on waiting for ever");
 
 bool InRange(UINT message, UINT first, UINT last) {
     return (first == 0 && last == 0) || (message >= first && message <= last);
 }
 
 bool Matches(const MSG& m, HWND filter, UINT first, UINT last) {
-    return InRange(m.message, first, last) && (filter == 0 || IsInside(filter, m.hwnd));
+    return FilterTakes(m.hwnd, m.message, filter, first, last);
 }
 
 void Stamp(MSG& m) {
@@ -99,10 +97,21 @@ bool TakePaint(MSG* out, HWND filter, UINT first, UINT last) {
 
 bool TakeMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
     return TakePosted(out, filter, first, last, remove) || TakeQuit(out, first, last, remove) ||
-           TakeInput(out, filter, first, last, remove) || TakePaint(out, filter, first, last);
+           TakeInput(out, filter, first, last, remove) || TakePaint(out, filter, first, last) ||
+           TakeTimer(out, filter, first, last, remove);
+}
+
+bool Take(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
+    if (!TakeMessage(out, filter, first, last, remove)) return false;
+    if (remove) State().lastMessage = *out;
+    return true;
 }
 
 }  // namespace
+
+bool FilterTakes(HWND hwnd, UINT message, HWND filter, UINT first, UINT last) {
+    return InRange(message, first, last) && (filter == 0 || IsInside(filter, hwnd));
+}
 
 void PostInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     MSG m{};
@@ -117,6 +126,7 @@ void PostInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 void PumpHost(int timeoutMs) {
     host::Host* h = CurrentHost(false);
     if (!h) {
+        // No input can come before a display opens: only a timer ends the wait.
         if (timeoutMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
         return;
     }
@@ -159,20 +169,13 @@ void WINAPI PostQuitMessage(int exitCode) {
 
 BOOL WINAPI PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags) {
     if (!msg) return FALSE;
-    bool remove = (flags & PM_REMOVE) != 0;
-    for (int round = 0; round < 2; ++round) {
-        if (round == 0) PumpHost(0);  // the second round follows the idle wait's own pump
-        if (TakeMessage(msg, hwnd, first, last, remove)) {
-            if (remove) State().lastMessage = *msg;
-            idleRounds = 0;
-            return TRUE;
-        }
-        if (round == 0) {
-            ComposeAndPresent();
-            PumpHost(IdleWait());
-        }
-    }
-    return FALSE;
+    const bool remove = (flags & PM_REMOVE) != 0;
+    PumpHost(0);
+    if (Take(msg, hwnd, first, last, remove)) return TRUE;
+    ComposeAndPresent();
+    if (flags & PM_NOYIELD) return FALSE;
+    PumpHost(TimeToNextTimer(hwnd, first, last));
+    return Take(msg, hwnd, first, last, remove);
 }
 
 BOOL WINAPI GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
@@ -189,7 +192,7 @@ void WINAPI WaitMessage(void) {
 }
 
 LONG WINAPI DispatchMessage(const MSG* msg) {
-    if (!msg || !Find(msg->hwnd)) return 0;
+    if (!msg || DispatchTimerCallback(*msg) || !Find(msg->hwnd)) return 0;
     return static_cast<LONG>(Deliver(msg->hwnd, msg->message, msg->wParam, msg->lParam));
 }
 

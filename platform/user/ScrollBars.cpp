@@ -1,10 +1,14 @@
 // Standard scroll bars: state per window and bar, drawing, and tracking of
-// the arrows, the page areas and the thumb.
+// the arrows, the page areas and the thumb. An arrow or a page area held
+// down repeats its scroll code while the mouse stays on it: first after
+// kRepeatFirstMs, then every kRepeatEveryMs; a page area stops once the
+// thumb has come under the mouse.
 #include "user/ScrollBars.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "user/Timers.h"
 #include "user/WindowData.h"
 
 namespace platform::user {
@@ -137,6 +141,9 @@ void PaintBar(HDC dc, const Window& w, int bar) {
 }
 
 // ---- Tracking ------------------------------------------------------------------
+constexpr UINT kRepeatFirstMs = 400;
+constexpr UINT kRepeatEveryMs = 100;
+
 enum class Part { None, LineUp, PageUp, Thumb, PageDown, LineDown };
 
 struct Track {
@@ -145,6 +152,7 @@ struct Track {
     Part part = Part::None;
     int grab = 0;      // distance from the thumb's start to the press
     int trackPos = 0;  // the position the thumb was dragged to
+    POINT mouse{};     // where the mouse is now, screen coordinates
 };
 
 Track& Tracked() {
@@ -179,6 +187,33 @@ constexpr std::pair<Part, int> kPartCodes[] = {
     {Part::LineUp, SB_LINEUP}, {Part::PageUp, SB_PAGEUP},
     {Part::PageDown, SB_PAGEDOWN}, {Part::LineDown, SB_LINEDOWN},
 };
+
+// The scroll code of a part that repeats; -1 for the thumb and for none.
+int CodeOf(Part part) {
+    for (const auto& pc : kPartCodes)
+        if (pc.first == part) return pc.second;
+    return -1;
+}
+
+// The part of the tracked bar under a screen point; None off the bar.
+Part PartUnder(const Window& w, const Track& t, POINT screen) {
+    Layout l = LayoutBar(w, t.bar);
+    Box r = ScreenRect(w);
+    if (!BoxContains(l.whole, screen.x - r.left, screen.y - r.top)) return Part::None;
+    return PartAt(l, Along(w, t.bar, screen));
+}
+
+// The repeat timer: the held part's code again while the mouse is on it.
+void Repeat(HWND hwnd) {
+    const Track& t = Tracked();
+    const Window* w = Find(hwnd);
+    const int code = CodeOf(t.part);
+    if (t.hwnd != hwnd || !w || code < 0) {
+        KillSystemTimer(hwnd, Repeat);
+        return;
+    }
+    if (PartUnder(*w, t, t.mouse) == t.part) Send(t, code, 0);
+}
 
 int PosAt(const Window& w, const Track& t, int at) {
     Layout l = LayoutBar(w, t.bar);
@@ -235,9 +270,12 @@ void StartScrollBarTracking(HWND hwnd, int hit, POINT screen) {
         return;
     t.grab = at - l.thumbStart;
     t.trackPos = s->pos;
+    t.mouse = screen;
     Tracked() = t;
-    for (const auto& pc : kPartCodes)
-        if (pc.first == t.part) Send(t, pc.second, 0);
+    if (const int code = CodeOf(t.part); code >= 0) {
+        SetSystemTimer(hwnd, Repeat, kRepeatFirstMs, kRepeatEveryMs);
+        Send(t, code, 0);
+    }
 }
 
 bool ScrollBarTrackEvent(const host::HostEvent& e) {
@@ -250,6 +288,7 @@ bool ScrollBarTrackEvent(const host::HostEvent& e) {
         return false;
     }
     POINT p{static_cast<int16_t>(e.x), static_cast<int16_t>(e.y)};
+    t.mouse = p;
     if (e.kind == Kind::MouseMove && t.part == Part::Thumb) {
         int pos = PosAt(*w, t, Along(*w, t.bar, p));
         if (pos != t.trackPos) {
@@ -259,6 +298,7 @@ bool ScrollBarTrackEvent(const host::HostEvent& e) {
     } else if (e.kind == Kind::MouseUp) {
         Track done = t;
         t = Track{};
+        KillSystemTimer(done.hwnd, Repeat);
         if (done.part == Part::Thumb) Send(done, SB_THUMBPOSITION, done.trackPos);
         if (Find(done.hwnd)) Send(done, SB_ENDSCROLL, 0);
     }
@@ -266,7 +306,9 @@ bool ScrollBarTrackEvent(const host::HostEvent& e) {
 }
 
 void EndScrollBarTracking(HWND hwnd) {
-    if (Tracked().hwnd == hwnd) Tracked() = Track{};
+    if (Tracked().hwnd != hwnd) return;
+    Tracked() = Track{};
+    KillSystemTimer(hwnd, Repeat);
 }
 
 }  // namespace platform::user

@@ -1,6 +1,8 @@
 // The window manager back to where a task starts: no windows, an empty
 // queue, nothing active, focused, captured, dragged or held.
+#include "user/Caret.h"
 #include "user/Keyboard.h"
+#include "user/Timers.h"
 #include "user/UserState.h"
 
 namespace platform::user {
@@ -25,6 +27,8 @@ void ResetWindowManager() {
     MarkScreenChanged();
     ResetKeyboard();
     ResetMouse();
+    ResetTimers();
+    ResetCaret();
 }
 
 }  // namespace platform::user
