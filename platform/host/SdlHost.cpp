@@ -96,10 +96,24 @@ const char* DisplayDriver() {
     return x11 && *x11 ? "x11" : "wayland";
 }
 
+// The screen is one 640 x 480 streaming texture, copied whole and scaled by
+// a whole factor. SDL's default renderer draws it through OpenGL, which on a
+// display without a graphics card (Xvfb, remote X) is a software rasteriser:
+// dozens of threads, about 100 MB, 50-70 ms to start and 10 ms of CPU per
+// key. SDL's own software renderer does the same copy at a fifth of the
+// cost on such displays and at no visible cost on others. A renderer the
+// user chose with SDL_RENDER_DRIVER is theirs.
+void ChooseRenderer() {
+    if (const char* chosen = std::getenv("SDL_RENDER_DRIVER"); chosen && *chosen) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 class SdlHost : public Host {
 public:
     bool Open(std::string& error) {
         if (const char* driver = DisplayDriver()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        ChooseRenderer();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
             return false;
