@@ -147,12 +147,15 @@ public:
         return true;
     }
 
-    void Present(const gdi::Surface& screen, const gdi::Box&) override {
-        SDL_UpdateTexture(texture_, nullptr, screen.pixels.data(),
+    // Only the part that changed goes up into the texture; the window is then
+    // drawn from the whole of it.
+    void Present(const gdi::Surface& screen, const gdi::Box& dirty) override {
+        gdi::Box box = gdi::Intersect(dirty, gdi::Box{0, 0, screen.width, screen.height});
+        if (box.Empty()) return;
+        SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+        SDL_UpdateTexture(texture_, &rect, screen.Row(box.top) + box.left,
                           screen.width * static_cast<int>(sizeof(uint32_t)));
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        Redraw();
     }
 
     // A blocking wait on the display's connection: no wakeups while nothing happens.
@@ -174,6 +177,12 @@ public:
     uint32_t Now() override { return SDL_GetTicks(); }
 
 private:
+    void Redraw() {
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
     void Translate(const SDL_Event& e, std::vector<HostEvent>& events) {
         HostEvent h;
         h.time = SDL_GetTicks();
@@ -207,6 +216,8 @@ private:
             h.button = e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : 0;
             break;
         case SDL_WINDOWEVENT:
+            // The texture holds the whole screen: a window uncovered is drawn again from it.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED && texture_) Redraw();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) h.kind = HostEvent::Kind::FocusLost;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) h.kind = HostEvent::Kind::FocusGained;
             else return;

@@ -35,15 +35,34 @@ void ComposeTree(const Window& w, const Box& clip, gdi::Surface& screen) {
         if (Window* c = Find(*it); c && c->visible) ComposeTree(*c, inner, screen);
 }
 
+Box Union(const Box& a, const Box& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return Box{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+               std::max(a.bottom, b.bottom)};
+}
+
+void FillBox(gdi::Surface& screen, const Box& box, uint32_t rgb) {
+    for (int y = box.top; y < box.bottom; ++y) std::fill(screen.Row(y) + box.left, screen.Row(y) + box.right, rgb);
+}
+
+// Composes what changed: the whole screen while a device context is out (it
+// may be drawing into any surface right now) or an outline is inverted over
+// it, else the changed part alone.
 void ComposeScreen() {
+    UserState& s = State();
     gdi::Surface& screen = gdi::Screen();
-    screen.Fill(gdi::SysColorRgb(COLOR_BACKGROUND));
-    Box all{0, 0, screen.width, screen.height};
-    const std::vector<HWND>& tops = State().topLevels;
+    const Box all{0, 0, screen.width, screen.height};
+    Box box = s.changedAll || AnyDCHeld() || TrackingOutlineShown() ? all : gdi::Intersect(s.changed, all);
+    FillBox(screen, box, gdi::SysColorRgb(COLOR_BACKGROUND));
+    const std::vector<HWND>& tops = s.topLevels;
     for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-        if (Window* w = Find(*it); w && w->visible) ComposeTree(*w, all, screen);
+        if (Window* w = Find(*it); w && w->visible) ComposeTree(*w, box, screen);
     DrawTrackingOutline(screen);  // over every window, as if drawn on the screen
-    State().screenComposed = true;
+    s.unpresented = Union(s.unpresented, box);
+    s.changed = Box{};
+    s.changedAll = false;
+    s.screenComposed = true;
 }
 
 }  // namespace
@@ -52,6 +71,14 @@ void MarkScreenChanged() {
     UserState& s = State();
     s.screenDirty = true;
     s.screenComposed = false;
+    s.changedAll = true;
+}
+
+void MarkScreenChanged(const Box& area) {
+    UserState& s = State();
+    s.screenDirty = true;
+    s.screenComposed = false;
+    s.changed = Union(s.changed, area);
 }
 
 void ComposeScreenIfStale() {
@@ -66,8 +93,8 @@ void ComposeAndPresent() {
     if (!h) return;
     s.screenDirty = false;
     ComposeScreenIfStale();
-    const gdi::Surface& screen = gdi::Screen();
-    h->Present(screen, Box{0, 0, screen.width, screen.height});
+    h->Present(gdi::Screen(), s.unpresented);
+    s.unpresented = Box{};
 }
 
 }  // namespace platform::user

@@ -164,7 +164,7 @@ HDC BeginPaintQuiet(HWND hwnd, PAINTSTRUCT* paint) {
     paint->rcPaint = ToRect(area);
     paint->fErase = FALSE;
     if (erase && dc) paint->fErase = Deliver(hwnd, WM_ERASEBKGND, dc, 0) ? FALSE : TRUE;
-    MarkScreenChanged();
+    MarkScreenChanged(ScreenRect(*w));  // what is painted lies in the window
     return dc;
 }
 
@@ -193,16 +193,21 @@ HDC GetWindowDCQuiet(HWND hwnd) {
 
 int ReleaseDCQuiet(HWND hwnd, HDC dc) {
     Window* w = Find(hwnd);
-    bool known = w ? Forget(w->dcs, dc) : Forget(ScreenDCs(), dc);
+    Window* owner = w && Forget(w->dcs, dc) ? w : nullptr;
+    bool known = owner != nullptr || (!w && Forget(ScreenDCs(), dc));
     if (!known) {
         // The program may name another window than the one the DC came from.
         for (auto& entry : State().windows)
-            if (Forget(entry.second->dcs, dc)) known = true;
-        if (!known && Forget(ScreenDCs(), dc)) known = true;
+            if (Forget(entry.second->dcs, dc)) owner = entry.second.get();
+        known = owner != nullptr || Forget(ScreenDCs(), dc);
     }
     if (!known) return 0;
     gdi::ReleaseDCInternal(dc);
-    MarkScreenChanged();
+    // A window's DC drew into that window; the screen's own into anything.
+    if (owner)
+        MarkScreenChanged(ScreenRect(*owner));
+    else
+        MarkScreenChanged();
     return 1;
 }
 

@@ -316,4 +316,9 @@ void DrawTrackingOutline(gdi::Surface& screen) {
     InvertFrame(screen, OutlineOf(State().tracking, *d), GetSystemMetrics(SM_CXFRAME));
 }
 
+bool TrackingOutlineShown() {
+    Drag* d = CurrentDrag();
+    return d && d->shown;
+}
+
 }  // namespace platform::user

@@ -26,6 +26,8 @@ void CancelTracking();
 // shown; the screen is composed afresh each time, so the outline is drawn
 // once on each composition.
 void DrawTrackingOutline(gdi::Surface& screen);
+// Whether an outline is on the screen (the screen is then composed whole).
+bool TrackingOutlineShown();
 
 // Menu mode in a top-level window: its system-menu box highlighted (an icon
 // opens its menu at once).

@@ -85,6 +85,9 @@ struct UserState {
     int sendDepth = 0;
     bool screenDirty = true;      // the host has yet to be shown the latest screen
     bool screenComposed = false;  // gdi::Screen() shows the windows as they are
+    bool changedAll = true;       // the whole screen is to be composed again
+    Box changed{};                // else the part of it that is (screen coordinates)
+    Box unpresented{};            // what was composed since the host last showed it
     Tracking tracking;
     HWND systemMenu = 0;  // the open system menu's popup window
     HWND titleWindow = 0; // the window whose caption titles the host window
@@ -149,6 +152,8 @@ bool AnyDCHeld();
 // Something on screen changed: the host must be shown it again, and the
 // composed screen is out of date.
 void MarkScreenChanged();
+// Only `area` (screen coordinates) changed: only it is composed and shown again.
+void MarkScreenChanged(const Box& area);
 // Composes the screen from the windows' surfaces and hands it to the host.
 void ComposeAndPresent();
 // Composes the screen, unless it already shows the windows as they are.
