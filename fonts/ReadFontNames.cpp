@@ -13,7 +13,12 @@ constexpr UINT DirectoryEntryBytes = 16;
 constexpr UINT NameHeaderBytes = 6;
 constexpr UINT NameRecordBytes = 12;
 
-constexpr WORD StreamBufferBytes = 1024;
+// The first read takes the file's first kilobyte: the directory, and the
+// whole of a small font.
+constexpr UINT HeadBytes = 1024;
+// Each later read takes up to this much of the `name` table: the records and
+// the wanted strings of common fonts lie in its first few kilobytes.
+constexpr UINT WindowBytes = 4096;
 constexpr UINT MaxDirectoryEntries = 40;
 // The working buffer a name string is read into: 128 UTF-16 code units.
 constexpr UINT WorkBufferBytes = 256;
@@ -67,15 +72,46 @@ void StoreLowBytes(const BYTE* units, UINT bytes, LPSTR out) {
     out[count] = '\0';
 }
 
+// The bytes of one stretch of the file, read at once and parsed where they
+// lie: one read for the directory and one for the name table's records,
+// instead of a call per record. A structure outside the stretch moves it
+// there; each read asks for what the walk will go on to need, no more.
+class FileWindow {
+public:
+    explicit FileWindow(QevFileStream& stream) : stream_(stream) {}
+
+    // The count bytes (count <= WindowBytes) at offset, reading `ahead` bytes
+    // from there when they are not loaded; null when the file ends first.
+    const BYTE* Get(DWORD offset, UINT count, DWORD ahead) {
+        if (const BYTE* loaded = Loaded(offset, count)) return loaded;
+        start_ = offset;
+        size_ = stream_.Seek(static_cast<LONG>(offset), QevStream::SeekStart)
+                    .ReadUpTo(bytes_, static_cast<UINT>(std::min<DWORD>(std::max<DWORD>(ahead, count), WindowBytes)));
+        return Loaded(offset, count);
+    }
+    // The count bytes at offset when they are loaded, else null.
+    const BYTE* Loaded(DWORD offset, UINT count) const {
+        if (offset < start_ || offset - start_ > size_ || count > size_ - (offset - start_)) return nullptr;
+        return bytes_ + (offset - start_);
+    }
+
+private:
+    QevFileStream& stream_;
+    BYTE bytes_[WindowBytes];
+    DWORD start_ = 0;
+    UINT size_ = 0;
+};
+
 // Scans at most the first 40 directory entries for the `name` table. False
 // when the directory cannot be read or holds no usable `name` entry.
-bool FindNameTable(QevFileStream& stream, TableSpan& table) {
-    BYTE offsetTable[OffsetTableBytes];
-    if (!stream.Read(offsetTable, OffsetTableBytes).IsOk()) return false;
+bool FindNameTable(FileWindow& file, TableSpan& table) {
+    const BYTE* offsetTable = file.Get(0, OffsetTableBytes, HeadBytes);
+    if (!offsetTable) return false;
     UINT numTables = Be16(offsetTable + 4);
     for (UINT i = 0; i < numTables && i < MaxDirectoryEntries; ++i) {
-        BYTE entry[DirectoryEntryBytes];
-        if (!stream.Read(entry, DirectoryEntryBytes).IsOk()) return false;
+        DWORD at = OffsetTableBytes + i * DirectoryEntryBytes;
+        const BYTE* entry = file.Get(at, DirectoryEntryBytes, HeadBytes);
+        if (!entry) return false;
         if (!std::equal(NameTag, NameTag + 4, entry)) continue;
         table.offset = Be32(entry + 8);
         table.length = Be32(entry + 12);
@@ -89,15 +125,12 @@ bool FindNameTable(QevFileStream& stream, TableSpan& table) {
 // Reads the taken records' strings. Each string must lie inside the table,
 // after the records; a read that fails (the file ends inside the table) ends
 // the walk with whatever was found before it.
-void ReadNameTable(QevFileStream& stream, const TableSpan& table, const Outputs& out) {
+void ReadNameTable(QevFileStream& stream, FileWindow& file, const TableSpan& table, const Outputs& out) {
     // Fonts stripped by subsetting tools sometimes keep a `name` entry of
     // length 0; such a table has no header to read.
     if (table.length < NameHeaderBytes) return;
-    BYTE header[NameHeaderBytes];
-    if (!stream.Seek(static_cast<LONG>(table.offset), QevStream::SeekStart)
-             .Read(header, NameHeaderBytes)
-             .IsOk())
-        return;
+    const BYTE* header = file.Get(table.offset, NameHeaderBytes, table.length);
+    if (!header) return;
     DWORD count = Be16(header + 2);
     DWORD stringOffset = Be16(header + 4);
     // A damaged count can promise more records than the table holds; only the
@@ -106,8 +139,9 @@ void ReadNameTable(QevFileStream& stream, const TableSpan& table, const Outputs&
     DWORD storageStart = NameHeaderBytes + count * NameRecordBytes;
 
     for (DWORD i = 0; i < count; ++i) {
-        BYTE raw[NameRecordBytes];
-        if (!stream.Read(raw, NameRecordBytes).IsOk()) return;
+        DWORD at = NameHeaderBytes + i * NameRecordBytes;
+        const BYTE* raw = file.Get(table.offset + at, NameRecordBytes, table.length - at);
+        if (!raw) return;
         NameRecord record = ParseRecord(raw);
         LPSTR dest = Destination(record, out);
         if (!dest) continue;
@@ -120,19 +154,20 @@ void ReadNameTable(QevFileStream& stream, const TableSpan& table, const Outputs&
         // The record may be longer than the working buffer: only its first
         // 256 bytes (128 characters) are read, so the buffer and the output
         // (129 bytes) are never overrun.
-        BYTE work[WorkBufferBytes];
         UINT bytes = std::min<UINT>(record.length, WorkBufferBytes);
         if (bytes < 2) {  // no whole unit: an empty name, and nothing to read
             dest[0] = '\0';
             continue;
         }
-        LONG resume = stream.TellRead();
-        if (!stream.Seek(static_cast<LONG>(table.offset + start), QevStream::SeekStart)
-                 .Read(work, bytes)
-                 .IsOk())
-            return;
-        StoreLowBytes(work, bytes, dest);
-        stream.Seek(resume, QevStream::SeekStart);
+        // A string beyond the loaded records is read on its own, leaving them loaded.
+        const BYTE* units = file.Loaded(table.offset + start, bytes);
+        BYTE work[WorkBufferBytes];
+        if (!units) {
+            if (stream.Seek(static_cast<LONG>(table.offset + start), QevStream::SeekStart).ReadUpTo(work, bytes) != bytes)
+                return;
+            units = work;
+        }
+        StoreLowBytes(units, bytes, dest);
     }
 }
 
@@ -145,12 +180,14 @@ UINT Length(LPCSTR text) {
 }  // namespace
 
 UINT ReadFontNames(LPCSTR path, LPSTR fullName, LPSTR copyright) {
-    QevFileStream stream(path, QevFileStream::OpenRead, StreamBufferBytes);
+    // Unbuffered: the reader keeps the bytes it reads in its own window.
+    QevFileStream stream(path, QevFileStream::OpenRead, 0);
     if (fullName) fullName[0] = '\0';
     if (copyright) copyright[0] = '\0';
     if (stream.IsOk()) {
+        FileWindow file(stream);
         TableSpan table;
-        if (FindNameTable(stream, table)) ReadNameTable(stream, table, {fullName, copyright});
+        if (FindNameTable(file, table)) ReadNameTable(stream, file, table, {fullName, copyright});
     }
     stream.Close();
     if (fullName) return Length(fullName);

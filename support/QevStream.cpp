@@ -126,6 +126,17 @@ QevStream& QevStream::Read(void* destination, UINT count) {
     return *this;
 }
 
+UINT QevStream::ReadUpTo(void* destination, UINT count) {
+    if (count == 0 || !IsOk()) return 0;
+    UINT done = 0;
+    Flush();
+    DeviceSeek(readPos, SeekStart);
+    WORD status = DeviceRead(destination, count, done);
+    if (status != ErrEndOfFile) RecordStatus(status);
+    readPos += done;
+    return done;
+}
+
 // Loads the buffer from readPos, or, once the stream is in error, lets the
 // buffer's present content stand for the data without touching the device.
 void QevStream::Refill(UINT count) {

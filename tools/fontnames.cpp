@@ -26,16 +26,20 @@ namespace {
 constexpr int ExitExamined = 0, ExitNotExamined = 1, ExitUsage = 2;
 constexpr char Usage[] = "usage: fontnames [--copyright] FILE...\n";
 
+// Runs of plain bytes are appended whole: a corpus of a thousand paths is
+// mostly plain text, and a byte at a time is most of the tool's own work.
 void AppendEscaped(std::string& out, const char* text) {
     static const char hex[] = "0123456789ABCDEF";
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        if (*p < 32 || (*p >= 0x7F && *p <= 0x9F) || *p == '\\') {
-            out += "\\x";
-            out += hex[*p >> 4];
-            out += hex[*p & 15];
-        } else {
-            out += static_cast<char>(*p);
-        }
+    auto plain = [](unsigned char c) { return c >= 32 && (c < 0x7F || c > 0x9F) && c != '\\'; };
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        const unsigned char* run = p;
+        while (*p && plain(*p)) ++p;
+        out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
+        if (!*p) break;
+        const char escape[4] = {'\\', 'x', hex[*p >> 4], hex[*p & 15]};
+        out.append(escape, sizeof escape);
+        ++p;
     }
 }
 
