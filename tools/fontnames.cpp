@@ -26,15 +26,25 @@ namespace {
 constexpr int ExitExamined = 0, ExitNotExamined = 1, ExitUsage = 2;
 constexpr char Usage[] = "usage: fontnames [--copyright] FILE...\n";
 
-// Runs of plain bytes are appended whole: a corpus of a thousand paths is
-// mostly plain text, and a byte at a time is most of the tool's own work.
+// Bytes written as \xHH: below 32, DEL and C1, and the backslash.
+constexpr bool Escaped(unsigned char c) { return c < 32 || (c >= 0x7F && c <= 0x9F) || c == '\\'; }
+
+struct EscapeTable {
+    bool escaped[256] = {};
+    constexpr EscapeTable() {
+        for (int c = 0; c < 256; ++c) escaped[c] = Escaped(static_cast<unsigned char>(c));
+    }
+};
+constexpr EscapeTable kEscape;
+
+// Runs of plain bytes are appended whole, not a byte at a time: a corpus of
+// a thousand paths is nearly all plain text.
 void AppendEscaped(std::string& out, const char* text) {
     static const char hex[] = "0123456789ABCDEF";
-    auto plain = [](unsigned char c) { return c >= 32 && (c < 0x7F || c > 0x9F) && c != '\\'; };
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     while (*p) {
         const unsigned char* run = p;
-        while (*p && plain(*p)) ++p;
+        while (!kEscape.escaped[*p]) ++p;  // the NUL ends a run too
         out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
         if (!*p) break;
         const char escape[4] = {'\\', 'x', hex[*p >> 4], hex[*p & 15]};

@@ -46,24 +46,14 @@ EntryKind KindOfMode(mode_t mode) {
     return EntryKind::Other;
 }
 
-EntryKind KindOf(const std::string& dir, const std::string& name, unsigned char type, const std::string& driveRoot,
-                 bool& link) {
-    link = type == DT_LNK;
+// From the folder read alone: a link is followed only when it is used.
+EntryKind KindOf(int dirFd, const char* name, unsigned char type) {
     if (type == DT_REG) return EntryKind::File;
     if (type == DT_DIR) return EntryKind::Directory;
-    std::string path = JoinHost(dir, name);
+    if (type == DT_LNK) return EntryKind::Link;
     struct stat info;
-    if (type == DT_UNKNOWN) {
-        if (lstat(path.c_str(), &info) != 0) return EntryKind::Other;
-        link = S_ISLNK(info.st_mode);
-        if (!link) return KindOfMode(info.st_mode);
-    }
-    if (!link) return EntryKind::Other;
-    // Every target lies on the host root's drive: only whether it exists is
-    // left to ask, and a dangling link leads nowhere, as out of any drive.
-    if (driveRoot == "/") return stat(path.c_str(), &info) == 0 ? KindOfMode(info.st_mode) : EntryKind::Outside;
-    if (!InsideDrive(path, driveRoot)) return EntryKind::Outside;
-    return stat(path.c_str(), &info) == 0 ? KindOfMode(info.st_mode) : EntryKind::Other;
+    if (type != DT_UNKNOWN || fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Other;
+    return S_ISLNK(info.st_mode) ? EntryKind::Link : KindOfMode(info.st_mode);
 }
 
 // Puts the entries in the order of one of their names. Sorting indexes and
@@ -84,18 +74,15 @@ void SortBy(std::vector<DirEntry>& entries, std::string DirEntry::*name) {
 // Gives entry i its 8.3 name and indexes it, unless another entry has it or
 // it is kept for a stored entry the listing lacks.
 bool Claim(Listing& listing, size_t i, std::string& name, const std::unordered_set<std::string>& reserved) {
-    if (listing.byDos.count(name) || (!reserved.empty() && reserved.count(name))) return false;
+    if (listing.byDos.Contains(name) || (!reserved.empty() && reserved.count(name))) return false;
     DirEntry& entry = listing.entries[i];
     entry.dos = std::move(name);
-    listing.byDos.emplace(entry.dos, i);  // a view of the entry's own name
+    listing.byDos.Insert(entry.dos, i);  // a view of the entry's own name
     return true;
 }
 
 // A stored alias is used only as the DOS view would write it.
-bool UsableAlias(std::string_view alias) {
-    std::string upper;
-    return ToDosName(alias, upper) && upper == alias;
-}
+bool UsableAlias(std::string_view alias) { return IsDosName(alias); }
 
 bool IsOwnName(const DirEntry& entry) {
     std::string upper;
@@ -112,19 +99,19 @@ bool IsOwnName(const DirEntry& entry) {
 // alias was given, a stored one was unusable, or a stored name is not listed.
 bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_set<std::string>& reserved) {
     std::vector<DirEntry>& entries = listing.entries;
-    listing.byDos.clear();
-    listing.byDos.reserve(entries.size());
+    listing.byDos.Clear();
+    listing.byDos.Reserve(entries.size());
     reserved.clear();
     for (DirEntry& entry : entries) entry.dos.clear();
     bool changed = false;
     std::string name;
     for (const auto& [host, alias] : stored.aliases) {
-        auto it = listing.byHost.find(host);
+        size_t at = listing.byHost.Find(host);
         name.assign(alias);
-        if (it == listing.byHost.end()) {
+        if (at == NameIndex::npos) {
             changed = true;
-            if (UsableAlias(alias) && !listing.byDos.count(name)) reserved.insert(name);
-        } else if (!entries[it->second].dos.empty() || !UsableAlias(alias) || !Claim(listing, it->second, name, reserved)) {
+            if (UsableAlias(alias) && !listing.byDos.Contains(name)) reserved.insert(name);
+        } else if (!entries[at].dos.empty() || !UsableAlias(alias) || !Claim(listing, at, name, reserved)) {
             changed = true;  // a second alias for one entry, or one alias twice
         }
     }
@@ -197,7 +184,7 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
 // batches: no stream around it, and the folder's identity comes from the
 // same descriptor, so listing a folder costs its open, one fstat, the reads
 // and the close.
-bool ReadEntries(int fd, const std::string& hostDir, const std::string& driveRoot, std::vector<DirEntry>& entries) {
+bool ReadEntries(int fd, std::vector<DirEntry>& entries) {
     alignas(8) static char buffer[32768];
     for (;;) {
         ssize_t length = getdents64(fd, buffer, sizeof buffer);
@@ -209,19 +196,16 @@ bool ReadEntries(int fd, const std::string& hostDir, const std::string& driveRoo
             offset += item->d_reclen;
             std::string_view name = item->d_name;
             if (name == "." || name == "..") continue;
-            DirEntry entry{std::string(), std::string(name), EntryKind::Other, false};
-            entry.kind = KindOf(hostDir, entry.host, item->d_type, driveRoot, entry.link);
-            entries.push_back(std::move(entry));
+            entries.push_back(DirEntry{std::string(), std::string(name), KindOf(fd, item->d_name, item->d_type), {}});
         }
     }
 }
 
-ListStatus ReadListing(int fd, const std::string& hostDir, const std::string& driveRoot,
-                       const std::string& storeFolder, Listing& listing) {
-    if (!ReadEntries(fd, hostDir, driveRoot, listing.entries)) return ListStatus::Unreadable;
+ListStatus ReadListing(int fd, const std::string& hostDir, const std::string& storeFolder, Listing& listing) {
+    if (!ReadEntries(fd, listing.entries)) return ListStatus::Unreadable;
     SortBy(listing.entries, &DirEntry::host);
-    listing.byHost.reserve(listing.entries.size());
-    for (size_t i = 0; i < listing.entries.size(); ++i) listing.byHost.emplace(listing.entries[i].host, i);
+    listing.byHost.Reserve(listing.entries.size());
+    for (size_t i = 0; i < listing.entries.size(); ++i) listing.byHost.Insert(listing.entries[i].host, i);
     NameEntries(listing, hostDir, storeFolder);
     return ListStatus::Ok;
 }
@@ -236,13 +220,13 @@ ListStatus WhyNotOpened(const std::string& hostDir) {
 }  // namespace
 
 const DirEntry* Listing::Find(const std::string& dosName) const {
-    auto it = byDos.find(dosName);
-    return it == byDos.end() ? nullptr : &entries[it->second];
+    size_t at = byDos.Find(dosName);
+    return at == NameIndex::npos ? nullptr : &entries[at];
 }
 
 const DirEntry* Listing::FindHost(std::string_view hostName) const {
-    auto it = byHost.find(hostName);
-    return it == byHost.end() ? nullptr : &entries[it->second];
+    size_t at = byHost.Find(hostName);
+    return at == NameIndex::npos ? nullptr : &entries[at];
 }
 
 void DirCache::Sync() {
@@ -298,7 +282,7 @@ void DirCache::Clear() {
     storeFolder_.clear();
 }
 
-const Listing* DirCache::Get(const std::string& hostDir, const std::string& driveRoot, ListStatus& status) {
+const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
     auto found = listings_.find(hostDir);
     if (found != listings_.end() && found->second->watched) {
         status = ListStatus::Ok;
@@ -328,7 +312,7 @@ const Listing* DirCache::Get(const std::string& hostDir, const std::string& driv
     fresh->modified = info.st_mtim;
     fresh->trusted = ReadLateEnough(info.st_mtim);
     if (storeFolder_.empty()) storeFolder_ = AliasStoreFolder();
-    status = ReadListing(fd, hostDir, driveRoot, storeFolder_, *fresh);
+    status = ReadListing(fd, hostDir, storeFolder_, *fresh);
     close(fd);
     if (slot) ++generation_;  // the listing it replaces may still be pointed at
     if (status != ListStatus::Ok) {
@@ -337,6 +321,20 @@ const Listing* DirCache::Get(const std::string& hostDir, const std::string& driv
     }
     slot = std::move(fresh);
     return slot.get();
+}
+
+size_t DirCache::RootNumber(const std::string& driveRoot) {
+    for (size_t i = 0; i < roots_.size(); ++i)
+        if (roots_[i] == driveRoot) return i;
+    roots_.push_back(driveRoot);
+    return roots_.size() - 1;
+}
+
+const Listing* DirCache::Known(const std::string& hostDir) {
+    auto found = listings_.find(hostDir);
+    if (found != listings_.end()) return found->second && found->second->watched ? found->second.get() : nullptr;
+    ListStatus status;
+    return Get(hostDir, status);
 }
 
 void DirCache::Invalidate(const std::string& hostDir) {

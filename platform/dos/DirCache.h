@@ -7,6 +7,8 @@
 #ifndef GLYVANT_PLATFORM_DIR_CACHE_H
 #define GLYVANT_PLATFORM_DIR_CACHE_H
 
+#include "dos/NameIndex.h"
+
 #include <ctime>
 #include <memory>
 #include <string>
@@ -19,27 +21,39 @@
 namespace platform::dos {
 
 enum class EntryKind {
-    File,       // a regular file (or a link to one inside the drive)
-    Directory,  // a folder (or a link to one inside the drive)
-    Other,      // FIFO, device, socket, dangling link: never opened
-    Outside,    // a link leading out of the drive's folder: not followed
+    File,       // a regular file
+    Directory,  // a folder
+    Other,      // FIFO, device, socket: never opened
+    Link,       // a symbolic link: what it leads to is looked at on use (LinkFollower)
+    Outside,    // a link out of the drive's folder, or to nothing: what LinkFollower may answer
+};
+
+// A symbolic link's last confinement check: whether its target lay inside
+// the drive, for which target, drive and generation of the cache.
+struct LinkCheck {
+    unsigned long generation = 0;
+    size_t root = 0;  // the drive root's number in the cache
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool inside = false;
+    bool made = false;
 };
 
 struct DirEntry {
     std::string dos;   // 8.3 name, upper case
     std::string host;  // the host entry's own name
     EntryKind kind;
-    bool link;         // a symbolic link (its target is checked again on use)
+    mutable LinkCheck check;  // links only
 };
 
 struct Listing {
     std::vector<DirEntry> entries;  // in the byte order of the host names
-    // Host name -> index in entries. The views point into entries, which
-    // never change once the listing is read.
-    std::unordered_map<std::string_view, size_t> byHost;
+    // Host name -> index in entries. The index views the names in entries,
+    // which never change once the listing is read.
+    NameIndex byHost;
     // 8.3 name -> index in entries, the same way: every path component
     // resolved is one lookup here.
-    std::unordered_map<std::string_view, size_t> byDos;
+    NameIndex byDos;
     dev_t device = 0;
     ino_t inode = 0;
     timespec modified{};
@@ -69,10 +83,16 @@ public:
     // replaced, so that caches derived from the listings (or pointing at
     // them) can tell they may be stale.
     unsigned long Generation() const { return generation_; }
-    // The listing of hostDir, whose entries must stay within driveRoot.
-    // Null with the reason when the folder cannot be listed.
-    const Listing* Get(const std::string& hostDir, const std::string& driveRoot,
-                       ListStatus& status);
+    // The listing of hostDir. Null with the reason when the folder cannot be
+    // listed.
+    const Listing* Get(const std::string& hostDir, ListStatus& status);
+    // A listing the cache holds and may use without a look at the host, or
+    // one read now for a folder it does not hold; never one replaced, so the
+    // listings a caller holds stay. Null when neither is at hand.
+    const Listing* Known(const std::string& hostDir);
+    // A number for a drive's root, the same for the same root for as long as
+    // the cache lives: a link's check names the drive it was made for.
+    size_t RootNumber(const std::string& driveRoot);
     void Invalidate(const std::string& hostDir);
     // Forgets every listing and stops watching; listings are watched again.
     void Clear();
@@ -93,11 +113,13 @@ private:
 
     bool Watch(const std::string& hostDir);
     void Forget(const std::string& hostDir, bool withSubfolders);
+    std::vector<std::string> roots_;  // the drive roots links were checked against
 };
 
 // Joins a host folder and an entry name ("/" + "etc" is "/etc").
 std::string JoinHost(const std::string& dir, const std::string& name);
-// True when the link's target (after every link) lies in driveRoot.
+// True when the link's target (after every link) lies in driveRoot, as the
+// host resolves it.
 bool InsideDrive(const std::string& hostPath, const std::string& driveRoot);
 
 }  // namespace platform::dos

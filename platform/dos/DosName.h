@@ -17,6 +17,8 @@ bool IsDosNameChar(char c);
 // optionally a dot and 1 to 3 extension characters) and gives it in upper
 // case. False for anything else, "." and ".." included.
 bool ToDosName(std::string_view component, std::string& upper);
+// True for a name as the DOS view writes one: a valid 8.3 name, upper case.
+bool IsDosName(std::string_view name);
 
 // The alias stem and extension of a host name that is not a usable 8.3 name:
 // leading dots are dropped, the last dot splits, and only valid characters
