@@ -91,8 +91,11 @@ public:
     }
     // The count bytes at offset when they are loaded, else null.
     const BYTE* Loaded(DWORD offset, UINT count) const {
-        if (offset < start_ || offset - start_ > size_ || count > size_ - (offset - start_)) return nullptr;
-        return bytes_ + (offset - start_);
+        return count <= LoadedFrom(offset) ? bytes_ + (offset - start_) : nullptr;
+    }
+    // How many bytes from offset on are loaded.
+    UINT LoadedFrom(DWORD offset) const {
+        return offset < start_ || offset - start_ > size_ ? 0 : static_cast<UINT>(size_ - (offset - start_));
     }
 
 private:
@@ -122,6 +125,41 @@ bool FindNameTable(FileWindow& file, TableSpan& table) {
     return false;
 }
 
+// Where a name table's strings lie: from its string offset, and never
+// before the end of its records (both from the table's start).
+struct Storage {
+    DWORD offset;
+    DWORD recordsEnd;
+};
+
+// Stores a taken record's string, from the loaded bytes or read on its own
+// (leaving the loaded records as they are). False when the read fails.
+bool TakeString(QevFileStream& stream, const FileWindow& file, const TableSpan& table, const Storage& storage,
+                const NameRecord& record, LPSTR dest) {
+    // Converters that count the string offset from the wrong place leave
+    // strings that start inside the records or end past the table: such a
+    // record is skipped, as if it were absent.
+    DWORD start = storage.offset + record.offset;
+    if (start < storage.recordsEnd || start > table.length || record.length > table.length - start) return true;
+    // The record may be longer than the working buffer: only its first 256
+    // bytes (128 characters) are read, so the buffer and the output (129
+    // bytes) are never overrun.
+    UINT bytes = std::min<UINT>(record.length, WorkBufferBytes);
+    if (bytes < 2) {  // no whole unit: an empty name, and nothing to read
+        dest[0] = '\0';
+        return true;
+    }
+    const BYTE* units = file.Loaded(table.offset + start, bytes);
+    BYTE work[WorkBufferBytes];
+    if (!units) {
+        if (stream.Seek(static_cast<LONG>(table.offset + start), QevStream::SeekStart).ReadUpTo(work, bytes) != bytes)
+            return false;
+        units = work;
+    }
+    StoreLowBytes(units, bytes, dest);
+    return true;
+}
+
 // Reads the taken records' strings. Each string must lie inside the table,
 // after the records; a read that fails (the file ends inside the table) ends
 // the walk with whatever was found before it.
@@ -132,42 +170,22 @@ void ReadNameTable(QevFileStream& stream, FileWindow& file, const TableSpan& tab
     const BYTE* header = file.Get(table.offset, NameHeaderBytes, table.length);
     if (!header) return;
     DWORD count = Be16(header + 2);
-    DWORD stringOffset = Be16(header + 4);
     // A damaged count can promise more records than the table holds; only the
     // records that lie inside the table are examined.
     count = std::min<DWORD>(count, (table.length - NameHeaderBytes) / NameRecordBytes);
-    DWORD storageStart = NameHeaderBytes + count * NameRecordBytes;
+    const Storage storage{Be16(header + 4), NameHeaderBytes + count * NameRecordBytes};
 
-    for (DWORD i = 0; i < count; ++i) {
-        DWORD at = NameHeaderBytes + i * NameRecordBytes;
-        const BYTE* raw = file.Get(table.offset + at, NameRecordBytes, table.length - at);
+    // The records are taken a loaded run at a time.
+    for (DWORD i = 0; i < count;) {
+        DWORD at = table.offset + NameHeaderBytes + i * NameRecordBytes;
+        const BYTE* raw = file.Get(at, NameRecordBytes, table.length - (at - table.offset));
         if (!raw) return;
-        NameRecord record = ParseRecord(raw);
-        LPSTR dest = Destination(record, out);
-        if (!dest) continue;
-        // Converters that count the string offset from the wrong place leave
-        // strings that start inside the records or end past the table: such a
-        // record is skipped, as if it were absent.
-        DWORD start = stringOffset + record.offset;
-        if (start < storageStart || start > table.length || record.length > table.length - start)
-            continue;
-        // The record may be longer than the working buffer: only its first
-        // 256 bytes (128 characters) are read, so the buffer and the output
-        // (129 bytes) are never overrun.
-        UINT bytes = std::min<UINT>(record.length, WorkBufferBytes);
-        if (bytes < 2) {  // no whole unit: an empty name, and nothing to read
-            dest[0] = '\0';
-            continue;
+        DWORD end = i + std::min<DWORD>(count - i, file.LoadedFrom(at) / NameRecordBytes);
+        for (; i < end; ++i, raw += NameRecordBytes) {
+            NameRecord record = ParseRecord(raw);
+            LPSTR dest = Destination(record, out);
+            if (dest && !TakeString(stream, file, table, storage, record, dest)) return;
         }
-        // A string beyond the loaded records is read on its own, leaving them loaded.
-        const BYTE* units = file.Loaded(table.offset + start, bytes);
-        BYTE work[WorkBufferBytes];
-        if (!units) {
-            if (stream.Seek(static_cast<LONG>(table.offset + start), QevStream::SeekStart).ReadUpTo(work, bytes) != bytes)
-                return;
-            units = work;
-        }
-        StoreLowBytes(units, bytes, dest);
     }
 }
 

@@ -97,12 +97,13 @@ int main(int argc, char** argv) {
     }
     platform::KeepFolderListings();
     int status = ExitExamined;
-    std::string out;
+    std::string out, hostPath, dos;  // reused from file to file
     for (const char* host : options.files) {
-        char fullName[256] = "", copyright[256] = "";
-        std::string dos;
+        char fullName[FontNameMaxBytes], copyright[FontNameMaxBytes];
+        fullName[0] = copyright[0] = '\0';
         const char* problem = nullptr;
-        if (!platform::HostToDosPath(host, dos, /*mapDeep=*/true)) {
+        hostPath.assign(host);
+        if (!platform::HostToDosPath(hostPath, dos, /*mapDeep=*/true)) {
             problem = "has no DOS path";
         } else if (ReadFontNames(dos.c_str(), fullName, options.copyright ? copyright : nullptr) == 0 &&
                    copyright[0] == '\0') {

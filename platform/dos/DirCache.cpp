@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <numeric>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -56,38 +55,45 @@ EntryKind KindOf(int dirFd, const char* name, unsigned char type) {
     return S_ISLNK(info.st_mode) ? EntryKind::Link : KindOfMode(info.st_mode);
 }
 
-// Puts the entries in the order of one of their names. Sorting indexes and
-// moving each entry once keeps big folders cheap; the names are compared as
-// views, which compile to a plain memcmp.
-void SortBy(std::vector<DirEntry>& entries, std::string DirEntry::*name) {
-    std::vector<size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return std::string_view(entries[a].*name) < std::string_view(entries[b].*name);
-    });
-    std::vector<DirEntry> sorted;
-    sorted.reserve(entries.size());
-    for (size_t index : order) sorted.push_back(std::move(entries[index]));
-    entries.swap(sorted);
-}
-
 // Gives entry i its 8.3 name and indexes it, unless another entry has it or
 // it is kept for a stored entry the listing lacks.
-bool Claim(Listing& listing, size_t i, std::string& name, const std::unordered_set<std::string>& reserved) {
-    if (listing.byDos.Contains(name) || (!reserved.empty() && reserved.count(name))) return false;
+bool Claim(Listing& listing, size_t i, std::string_view name, const std::unordered_set<std::string>& reserved) {
+    if (!reserved.empty() && reserved.count(std::string(name))) return false;
     DirEntry& entry = listing.entries[i];
-    entry.dos = std::move(name);
-    listing.byDos.Insert(entry.dos, i);  // a view of the entry's own name
-    return true;
+    entry.dos.Assign(name);
+    if (listing.byDos.Insert(i, [&listing](size_t at) { return listing.DosOf(at); })) return true;
+    entry.dos.Clear();  // another entry has it
+    return false;
 }
 
 // A stored alias is used only as the DOS view would write it.
 bool UsableAlias(std::string_view alias) { return IsDosName(alias); }
 
 bool IsOwnName(const DirEntry& entry) {
-    std::string upper;
-    return ToDosName(entry.host, upper) && upper == entry.dos;
+    char upper[kDosNameMax];
+    size_t length = ToDosName(entry.host, upper);
+    return length != 0 && std::string_view(upper, length) == entry.dos.View();
 }
+
+// The entry of each stored host name in turn. The store keeps its names in
+// the order of the listing's, so one pass along the entries finds them all;
+// a name out of that order is looked up.
+class StoredOrder {
+public:
+    explicit StoredOrder(const Listing& listing) : listing_(listing) {}
+    size_t Find(std::string_view host) {
+        const std::vector<DirEntry>& entries = listing_.entries;
+        if (host < previous_) return listing_.byHost.Find(host, [this](size_t i) { return listing_.HostOf(i); });
+        previous_ = host;
+        while (next_ < entries.size() && entries[next_].host < host) ++next_;
+        return next_ < entries.size() && entries[next_].host == host ? next_ : NameIndex::npos;
+    }
+
+private:
+    const Listing& listing_;
+    size_t next_ = 0;
+    std::string_view previous_;
+};
 
 // Names every entry of a listing sorted by host name. Stored aliases come
 // first: an alias never moves while its entry exists, and one stored for a
@@ -99,26 +105,29 @@ bool IsOwnName(const DirEntry& entry) {
 // alias was given, a stored one was unusable, or a stored name is not listed.
 bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_set<std::string>& reserved) {
     std::vector<DirEntry>& entries = listing.entries;
+    auto dosOf = [&listing](size_t at) { return listing.DosOf(at); };
     listing.byDos.Clear();
     listing.byDos.Reserve(entries.size());
     reserved.clear();
-    for (DirEntry& entry : entries) entry.dos.clear();
+    for (DirEntry& entry : entries) entry.dos.Clear();
     bool changed = false;
-    std::string name;
+    StoredOrder order(listing);
     for (const auto& [host, alias] : stored.aliases) {
-        size_t at = listing.byHost.Find(host);
-        name.assign(alias);
+        size_t at = order.Find(host);
         if (at == NameIndex::npos) {
             changed = true;
-            if (UsableAlias(alias) && !listing.byDos.Contains(name)) reserved.insert(name);
-        } else if (!entries[at].dos.empty() || !UsableAlias(alias) || !Claim(listing, at, name, reserved)) {
+            if (UsableAlias(alias) && listing.byDos.Find(alias, dosOf) == NameIndex::npos)
+                reserved.insert(std::string(alias));
+        } else if (!entries[at].dos.empty() || !UsableAlias(alias) || !Claim(listing, at, alias, reserved)) {
             changed = true;  // a second alias for one entry, or one alias twice
         }
     }
     std::vector<size_t> needAlias;
+    char own[kDosNameMax];
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i].dos.empty()) continue;
-        if (!ToDosName(entries[i].host, name) || !Claim(listing, i, name, reserved)) needAlias.push_back(i);
+        size_t length = ToDosName(entries[i].host, own);
+        if (length == 0 || !Claim(listing, i, std::string_view(own, length), reserved)) needAlias.push_back(i);
     }
     changed = changed || !needAlias.empty();
     // Numbers below a stem's counter are all taken already (names are only
@@ -142,7 +151,7 @@ bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_s
 // its stored alias given up.
 bool Gone(const std::string& hostDir, std::string_view name) {
     struct stat info;
-    return lstat(JoinHost(hostDir, std::string(name)).c_str(), &info) != 0 && errno == ENOENT;
+    return lstat(JoinHost(hostDir, name).c_str(), &info) != 0 && errno == ENOENT;
 }
 
 // Names the listing's entries from the stored aliases, and stores what
@@ -172,7 +181,7 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
     AssignNames(listing, stored, reserved);
     std::vector<std::pair<std::string, std::string>> wanted;
     for (const DirEntry& entry : listing.entries)
-        if (!IsOwnName(entry)) wanted.emplace_back(entry.host, entry.dos);
+        if (!IsOwnName(entry)) wanted.emplace_back(entry.host, entry.dos.View());
     for (auto& pair : absent)
         if (reserved.erase(pair.second)) wanted.push_back(std::move(pair));
     std::sort(before.begin(), before.end());
@@ -181,31 +190,44 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
 }
 
 // The entries of the open folder fd, read straight from the kernel in large
-// batches: no stream around it, and the folder's identity comes from the
-// same descriptor, so listing a folder costs its open, one fstat, the reads
-// and the close.
-bool ReadEntries(int fd, std::vector<DirEntry>& entries) {
+// batches: no stream around it, so listing a folder costs its open, the
+// reads and the close. The names go into one block, and the entries, in the
+// order of their names, are made once all are read.
+bool ReadEntries(int fd, Listing& listing) {
+    struct Read {
+        uint32_t offset, length;
+        EntryKind kind;
+    };
+    std::vector<Read> read;
+    std::vector<char>& names = listing.names;
     alignas(8) static char buffer[32768];
     for (;;) {
         ssize_t length = getdents64(fd, buffer, sizeof buffer);
         if (length < 0 && errno == EINTR) continue;
         if (length < 0) return false;
-        if (length == 0) return true;
+        if (length == 0) break;
         for (ssize_t offset = 0; offset < length;) {
             const auto* item = reinterpret_cast<const dirent64*>(buffer + offset);
             offset += item->d_reclen;
             std::string_view name = item->d_name;
             if (name == "." || name == "..") continue;
-            entries.push_back(DirEntry{std::string(), std::string(name), KindOf(fd, item->d_name, item->d_type), {}});
+            read.push_back(Read{static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()),
+                                KindOf(fd, item->d_name, item->d_type)});
+            names.insert(names.end(), name.data(), name.data() + name.size() + 1);  // with its NUL
         }
     }
+    auto nameOf = [&names](const Read& r) { return std::string_view(names.data() + r.offset, r.length); };
+    std::sort(read.begin(), read.end(), [&](const Read& a, const Read& b) { return nameOf(a) < nameOf(b); });
+    listing.entries.reserve(read.size());
+    for (const Read& r : read) listing.entries.push_back(DirEntry{nameOf(r), DosName(), r.kind, nullptr});
+    return true;
 }
 
 ListStatus ReadListing(int fd, const std::string& hostDir, const std::string& storeFolder, Listing& listing) {
-    if (!ReadEntries(fd, listing.entries)) return ListStatus::Unreadable;
-    SortBy(listing.entries, &DirEntry::host);
+    if (!ReadEntries(fd, listing)) return ListStatus::Unreadable;
     listing.byHost.Reserve(listing.entries.size());
-    for (size_t i = 0; i < listing.entries.size(); ++i) listing.byHost.Insert(listing.entries[i].host, i);
+    for (size_t i = 0; i < listing.entries.size(); ++i)
+        listing.byHost.Insert(i, [&listing](size_t at) { return listing.HostOf(at); });
     NameEntries(listing, hostDir, storeFolder);
     return ListStatus::Ok;
 }
@@ -219,13 +241,13 @@ ListStatus WhyNotOpened(const std::string& hostDir) {
 
 }  // namespace
 
-const DirEntry* Listing::Find(const std::string& dosName) const {
-    size_t at = byDos.Find(dosName);
+const DirEntry* Listing::Find(std::string_view dosName) const {
+    size_t at = byDos.Find(dosName, [this](size_t i) { return DosOf(i); });
     return at == NameIndex::npos ? nullptr : &entries[at];
 }
 
 const DirEntry* Listing::FindHost(std::string_view hostName) const {
-    size_t at = byHost.Find(hostName);
+    size_t at = byHost.Find(hostName, [this](size_t i) { return HostOf(i); });
     return at == NameIndex::npos ? nullptr : &entries[at];
 }
 
@@ -297,8 +319,10 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
         return slot.get();
     }
     // O_DIRECTORY: anything else (a FIFO above all) fails without being opened.
+    // A kept listing is never checked against the folder: it needs no identity.
     int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || fstat(fd, &info) != 0) {
+    info = {};
+    if (fd < 0 || (!keep_ && fstat(fd, &info) != 0)) {
         status = fd < 0 ? WhyNotOpened(hostDir) : ListStatus::Unreadable;
         if (fd >= 0) close(fd);
         if (slot) ++generation_;
@@ -310,7 +334,7 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
     fresh->device = info.st_dev;
     fresh->inode = info.st_ino;
     fresh->modified = info.st_mtim;
-    fresh->trusted = ReadLateEnough(info.st_mtim);
+    fresh->trusted = !keep_ && ReadLateEnough(info.st_mtim);
     if (storeFolder_.empty()) storeFolder_ = AliasStoreFolder();
     status = ReadListing(fd, hostDir, storeFolder_, *fresh);
     close(fd);
@@ -343,8 +367,12 @@ void DirCache::Invalidate(const std::string& hostDir) {
     if (listings_.erase(key)) ++generation_;
 }
 
-std::string JoinHost(const std::string& dir, const std::string& name) {
-    return (!dir.empty() && dir.back() == '/') ? dir + name : dir + "/" + name;
+std::string JoinHost(const std::string& dir, std::string_view name) {
+    std::string path;
+    path.reserve(dir.size() + 1 + name.size());
+    path.append(dir);
+    if (path.empty() || path.back() != '/') path += '/';
+    return path.append(name);
 }
 
 bool InsideDrive(const std::string& hostPath, const std::string& driveRoot) {

@@ -9,6 +9,8 @@
 
 #include "dos/NameIndex.h"
 
+#include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -39,20 +41,39 @@ struct LinkCheck {
     bool made = false;
 };
 
+// An 8.3 name held in place (12 characters at most): a listing of a
+// thousand entries allocates nothing for them.
+class DosName {
+public:
+    static constexpr size_t kMax = 12;
+    void Assign(std::string_view name) {
+        size_ = static_cast<unsigned char>(std::min(name.size(), kMax));
+        std::memcpy(text_, name.data(), size_);
+    }
+    void Clear() { size_ = 0; }
+    bool empty() const { return size_ == 0; }
+    size_t size() const { return size_; }
+    std::string_view View() const { return {text_, size_}; }
+    operator std::string_view() const { return View(); }
+
+private:
+    char text_[kMax];
+    unsigned char size_ = 0;
+};
+
 struct DirEntry {
-    std::string dos;   // 8.3 name, upper case
-    std::string host;  // the host entry's own name
+    std::string_view host;  // the host entry's own name, NUL-ended in its listing's names
+    DosName dos;            // 8.3 name, upper case
     EntryKind kind;
-    mutable LinkCheck check;  // links only
+    mutable std::unique_ptr<LinkCheck> check;  // a link's, once followed
 };
 
 struct Listing {
+    std::vector<char> names;        // every host name, each ended by a NUL
     std::vector<DirEntry> entries;  // in the byte order of the host names
-    // Host name -> index in entries. The index views the names in entries,
-    // which never change once the listing is read.
+    // Host name -> index in entries; 8.3 name -> index in entries: every
+    // path component resolved is one lookup in one of them.
     NameIndex byHost;
-    // 8.3 name -> index in entries, the same way: every path component
-    // resolved is one lookup here.
     NameIndex byDos;
     dev_t device = 0;
     ino_t inode = 0;
@@ -61,15 +82,17 @@ struct Listing {
     bool trusted = false;  // unwatched: read late enough after the last change
 
     Listing() = default;
-    // A copy's indexes would still point into the original's entries; moving
-    // keeps the entries' storage, and so the views, intact.
+    // The entries view the names; moving keeps the names' storage intact.
     Listing(const Listing&) = delete;
     Listing& operator=(const Listing&) = delete;
     Listing(Listing&&) = default;
     Listing& operator=(Listing&&) = default;
 
-    const DirEntry* Find(const std::string& dosName) const;
+    const DirEntry* Find(std::string_view dosName) const;
     const DirEntry* FindHost(std::string_view hostName) const;
+    // The name functions of the two indexes.
+    std::string_view HostOf(size_t i) const { return entries[i].host; }
+    std::string_view DosOf(size_t i) const { return entries[i].dos; }
 };
 
 enum class ListStatus { Ok, Missing, NotFolder, Unreadable };
@@ -117,7 +140,7 @@ private:
 };
 
 // Joins a host folder and an entry name ("/" + "etc" is "/etc").
-std::string JoinHost(const std::string& dir, const std::string& name);
+std::string JoinHost(const std::string& dir, std::string_view name);
 // True when the link's target (after every link) lies in driveRoot, as the
 // host resolves it.
 bool InsideDrive(const std::string& hostPath, const std::string& driveRoot);

@@ -39,10 +39,10 @@ char DeepestDrive(DriveMap& drives, const std::string& host) {
 }
 
 // Whether host names an entry directly inside folder.
-bool InFolder(const std::string& folder, const std::string& host) {
+bool InFolder(std::string_view folder, std::string_view host) {
     size_t n = folder.size();
-    return host.size() > n + 1 && host.compare(0, n, folder) == 0 && host[n] == '/' &&
-           host.find('/', n + 1) == std::string::npos;
+    return host.size() > n + 1 && host[n] == '/' && host.substr(0, n) == folder &&
+           host.find('/', n + 1) == std::string_view::npos;
 }
 
 // The 8.3 names of the host components of host below root, listing each
@@ -82,7 +82,7 @@ bool NamesBelow(DosState& state, char letter, const std::string& root, const std
         if (link) kind = LinkFollower(state.cache, dir, root, false).Follow(*entry).kind;
         if (entry && (kind == EntryKind::Directory || (last && kind != EntryKind::Outside))) {
             linkOnWay = linkOnWay || (link && !last);
-            names.push_back(entry->dos);
+            names.emplace_back(entry->dos.View());
             lastIsFolder = kind == EntryKind::Directory;
             unseenChangesImpossible = unseenChangesImpossible && !link;
         } else if (!entry && last && ToDosName(part, upper) && !listing->Find(upper)) {

@@ -61,8 +61,10 @@ void ValidPart(std::string_view text, size_t max, std::string& part) {
 
 bool IsDosNameChar(char c) { return DosChar(c) != 0; }
 
+size_t ToDosName(std::string_view component, char* upper) { return CheckDosName(component, upper); }
+
 bool ToDosName(std::string_view component, std::string& upper) {
-    char name[kStemMax + 1 + kExtMax];
+    char name[kDosNameMax];
     size_t size = CheckDosName(component, name);
     if (size == 0) return false;
     upper.assign(name, size);  // 12 characters at most: no allocation
@@ -70,15 +72,15 @@ bool ToDosName(std::string_view component, std::string& upper) {
 }
 
 bool IsDosName(std::string_view name) {
-    char upper[kStemMax + 1 + kExtMax];
+    char upper[kDosNameMax];
     return CheckDosName(name, upper) != 0 && name == std::string_view(upper, name.size());
 }
 
 // Every folder with many long names builds an alias for each of them, so
 // neither function makes a temporary string: stem and ext fit the strings'
 // own small buffers.
-void AliasParts(const std::string& hostName, std::string& stem, std::string& ext) {
-    std::string_view name(hostName);
+void AliasParts(std::string_view hostName, std::string& stem, std::string& ext) {
+    std::string_view name = hostName;
     size_t start = name.find_first_not_of('.');
     name.remove_prefix(start == std::string_view::npos ? name.size() : start);
     size_t dot = name.rfind('.');

@@ -34,7 +34,7 @@ LinkFollower::~LinkFollower() {
 }
 
 bool LinkFollower::Stat(const DirEntry& entry, struct stat& info) {
-    if (folder_ >= 0) return fstatat(folder_, entry.host.c_str(), &info, 0) == 0;
+    if (folder_ >= 0) return fstatat(folder_, entry.host.data(), &info, 0) == 0;
     return stat(JoinHost(hostDir_, entry.host).c_str(), &info) == 0;
 }
 
@@ -43,7 +43,8 @@ LinkTarget LinkFollower::Follow(const DirEntry& entry) {
     // Every target lies on the host root's drive: only whether it exists is
     // left to ask, and a dangling link leads nowhere, as out of any drive.
     if (driveRoot_ == "/") return Stat(entry, info) ? TargetOf(info) : LinkTarget{};
-    LinkCheck& check = entry.check;
+    if (!entry.check) entry.check = std::make_unique<LinkCheck>();
+    LinkCheck& check = *entry.check;
     size_t root = cache_.RootNumber(driveRoot_);
     if (check.made && check.generation == cache_.Generation() && check.root == root) {
         if (!Stat(entry, info)) return {};
@@ -63,7 +64,7 @@ LinkTarget LinkFollower::Follow(const DirEntry& entry) {
 // entry; false when the listings cannot tell.
 bool LinkFollower::InsideByListings(const DirEntry& entry, struct stat& info) {
     char text[4096];
-    ssize_t length = folder_ >= 0 ? readlinkat(folder_, entry.host.c_str(), text, sizeof text)
+    ssize_t length = folder_ >= 0 ? readlinkat(folder_, entry.host.data(), text, sizeof text)
                                   : readlink(JoinHost(hostDir_, entry.host).c_str(), text, sizeof text);
     if (length <= 0 || static_cast<size_t>(length) >= sizeof text) return false;
     std::string target(text, static_cast<size_t>(length));

@@ -208,15 +208,15 @@ bool ResolveInLastFolder(DosState& state, const std::string& path, Resolved& res
         for (size_t i = 0; i < folder.size(); ++i)
             if (folder[i] == '\\' ? !IsSeparator(path[i]) : UpperAscii(path[i]) != folder[i]) return false;
     }
-    std::string upper;
-    std::string_view name(path.data() + folder.size() + 1, path.size() - folder.size() - 1);
-    if (!ToDosName(name, upper) || folder.size() + 1 + upper.size() > kMaxPath) return false;
+    char upper[kDosNameMax];
+    size_t length = ToDosName(std::string_view(path).substr(folder.size() + 1), upper);
+    if (length == 0 || folder.size() + 1 + length > kMaxPath) return false;
     if (faults::DriveNotReady(memo.drive)) return false;
-    const DirEntry* entry = memo.listing->Find(upper);
+    const DirEntry* entry = memo.listing->Find(std::string_view(upper, length));
     if (!entry || entry->kind == EntryKind::Link) return false;  // followed on the walk
     result.drive = memo.drive;
-    result.dos.reserve(folder.size() + 1 + upper.size());
-    result.dos.assign(folder).append(1, '\\').append(upper);
+    result.dos.reserve(folder.size() + 1 + length);
+    result.dos.assign(folder).append(1, '\\').append(upper, length);
     result.host.reserve(memo.host.size() + 1 + entry->host.size());
     result.host.assign(memo.host).append(1, '/').append(entry->host);
     result.kind = KindOf(entry->kind);
