@@ -27,6 +27,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +37,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int Passes = 5;
+constexpr int ProcessRuns = 21;
 
 struct Corpus {
     std::vector<std::string> host, dos;
@@ -90,9 +92,13 @@ double BestPass(size_t files, const std::function<void(size_t)>& readOne) {
     return best;
 }
 
-// Wall time of one run of a program over the corpus, output to `outPath`.
-double RunProcess(const std::string& program, const std::vector<std::string>& files,
-                  const std::string& outPath) {
+// One run of a program over the corpus, its output to `outPath`: wall time
+// from spawn to exit, and the processor time it used (user and system).
+struct ProcessRun {
+    double wall = 0, cpu = 0;
+};
+
+ProcessRun RunProcess(const std::string& program, const std::vector<std::string>& files, const std::string& outPath) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& f : files) argv.push_back(const_cast<char*>(f.c_str()));
     argv.push_back(nullptr);
@@ -100,14 +106,23 @@ double RunProcess(const std::string& program, const std::vector<std::string>& fi
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    ProcessRun run;
     auto start = Clock::now();
     pid_t pid;
     int status = -1;
+    rusage usage{};
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0)
-        waitpid(pid, &status, 0);
-    double took = Seconds(Clock::now() - start);
+        wait4(pid, &status, 0, &usage);
+    run.wall = Seconds(Clock::now() - start);
+    auto time = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    run.cpu = time(usage.ru_utime) + time(usage.ru_stime);
     posix_spawn_file_actions_destroy(&actions);
-    return took;
+    return run;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 std::string Slurp(const std::string& path) {
@@ -207,15 +222,27 @@ int main(int argc, char** argv) {
     Row("HostToDosPath (tool's share)", pathTime, n, floorTime, "");
 
     if (argc == 4) {
+        // Whole processes, the floor and the tool in turn so that both meet
+        // the same machine; the median of the runs.
         std::string toolOut = std::string(argv[1]) + ".tool.out", floorOut = std::string(argv[1]) + ".floor.out";
-        double tool = 1e9, floorProc = 1e9;
-        for (int pass = 0; pass < Passes; ++pass) {
-            floorProc = std::min(floorProc, RunProcess(argv[3], corpus.host, floorOut));
-            tool = std::min(tool, RunProcess(argv[2], corpus.host, toolOut));
+        std::vector<double> floorWall, toolWall, floorCpu, toolCpu;
+        RunProcess(argv[3], corpus.host, floorOut);  // warm-up
+        RunProcess(argv[2], corpus.host, toolOut);
+        for (int run = 0; run < ProcessRuns; ++run) {
+            ProcessRun f = RunProcess(argv[3], corpus.host, floorOut);
+            ProcessRun t = RunProcess(argv[2], corpus.host, toolOut);
+            floorWall.push_back(f.wall);
+            floorCpu.push_back(f.cpu);
+            toolWall.push_back(t.wall);
+            toolCpu.push_back(t.cpu);
         }
-        std::printf("\n%-34s %10.2f ms\n", "floor process over the corpus", floorProc * 1e3);
-        std::printf("%-34s %10.2f ms %8.2fx  %s\n", "fontnames process over the corpus", tool * 1e3,
-                    tool / floorProc, tool <= 1.5 * floorProc ? "<= 1.5x: met" : "<= 1.5x: MISSED");
+        double fw = Median(floorWall), tw = Median(toolWall), fc = Median(floorCpu), tc = Median(toolCpu);
+        std::printf("\nwhole processes over the corpus, median of %d interleaved runs:\n", ProcessRuns);
+        std::printf("%-34s %10s %10s\n", "", "wall", "processor");
+        std::printf("%-34s %7.2f ms %7.2f ms\n", "fontnames_floor (open, 2 preads)", fw * 1e3, fc * 1e3);
+        std::printf("%-34s %7.2f ms %7.2f ms\n", "fontnames", tw * 1e3, tc * 1e3);
+        std::printf("%-34s %9.2fx %9.2fx  %s\n", "fontnames vs floor", tw / fw, tc / fc,
+                    tw <= 1.2 * fw ? "<= 1.2x: met" : "<= 1.2x: MISSED");
         std::printf("%-34s %s\n", "outputs identical", Slurp(toolOut) == Slurp(floorOut) ? "yes" : "NO");
     }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -85,7 +86,7 @@ public:
     const BYTE* Get(DWORD offset, UINT count, DWORD ahead) {
         if (const BYTE* loaded = Loaded(offset, count)) return loaded;
         start_ = offset;
-        size_ = stream_.Seek(static_cast<LONG>(offset), QevStream::SeekStart)
+        size_ = stream_.SeekRead(static_cast<LONG>(offset), QevStream::SeekStart)
                     .ReadUpTo(bytes_, static_cast<UINT>(std::min<DWORD>(std::max<DWORD>(ahead, count), WindowBytes)));
         return Loaded(offset, count);
     }
@@ -110,12 +111,15 @@ private:
 bool FindNameTable(FileWindow& file, TableSpan& table) {
     const BYTE* offsetTable = file.Get(0, OffsetTableBytes, HeadBytes);
     if (!offsetTable) return false;
-    UINT numTables = Be16(offsetTable + 4);
-    for (UINT i = 0; i < numTables && i < MaxDirectoryEntries; ++i) {
+    UINT entries = std::min<UINT>(Be16(offsetTable + 4), MaxDirectoryEntries);
+    // The entries are taken a loaded run at a time, as the name records are.
+    for (UINT i = 0; i < entries;) {
         DWORD at = OffsetTableBytes + i * DirectoryEntryBytes;
         const BYTE* entry = file.Get(at, DirectoryEntryBytes, HeadBytes);
         if (!entry) return false;
-        if (!std::equal(NameTag, NameTag + 4, entry)) continue;
+        UINT end = i + std::min<UINT>(entries - i, file.LoadedFrom(at) / DirectoryEntryBytes);
+        for (; i < end && std::memcmp(entry, NameTag, 4) != 0; ++i) entry += DirectoryEntryBytes;
+        if (i == end) continue;
         table.offset = Be32(entry + 8);
         table.length = Be32(entry + 12);
         // A directory overwritten with noise (a font damaged in transfer) can
@@ -152,7 +156,7 @@ bool TakeString(QevFileStream& stream, const FileWindow& file, const TableSpan& 
     const BYTE* units = file.Loaded(table.offset + start, bytes);
     BYTE work[WorkBufferBytes];
     if (!units) {
-        if (stream.Seek(static_cast<LONG>(table.offset + start), QevStream::SeekStart).ReadUpTo(work, bytes) != bytes)
+        if (stream.SeekRead(static_cast<LONG>(table.offset + start), QevStream::SeekStart).ReadUpTo(work, bytes) != bytes)
             return false;
         units = work;
     }
@@ -189,11 +193,7 @@ void ReadNameTable(QevFileStream& stream, FileWindow& file, const TableSpan& tab
     }
 }
 
-UINT Length(LPCSTR text) {
-    UINT length = 0;
-    while (text[length] != '\0') ++length;
-    return length;
-}
+UINT Length(LPCSTR text) { return static_cast<UINT>(std::strlen(text)); }
 
 }  // namespace
 

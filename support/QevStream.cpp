@@ -79,6 +79,7 @@ LONG QevStream::NewPosition(LONG position, LONG offset, int origin) {
 }
 
 QevStream& QevStream::Flush() {
+    if (mode == ModeIdle) return *this;  // nothing loaded, nothing changed: already empty
     SyncPositions();
     if (HasChanges()) {
         UINT done = 0;

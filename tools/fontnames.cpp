@@ -16,6 +16,7 @@
 
 #include <platform_ext.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -37,19 +38,30 @@ struct EscapeTable {
 };
 constexpr EscapeTable kEscape;
 
-// Runs of plain bytes are appended whole, not a byte at a time: a corpus of
-// a thousand paths is nearly all plain text.
+// Whether any of the eight bytes of word is escaped, or is the NUL: bytes
+// below 32 or from 0x7F on (C1 and Latin-1 alike, the latter looked at one by
+// one), and the backslash.
+constexpr bool AnyEscaped(uint64_t word) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    auto hasZero = [](uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    bool below32 = ((word - ones * 0x20) & ~word & highs) != 0;
+    return below32 || (word & highs) != 0 || hasZero(word ^ (ones * 0x5C)) || hasZero(word ^ (ones * 0x7F));
+}
+
+// Runs of plain bytes are appended whole, eight bytes looked at at a time: a
+// corpus of a thousand paths is nearly all plain text.
 void AppendEscaped(std::string& out, const char* text) {
     static const char hex[] = "0123456789ABCDEF";
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p) {
-        const unsigned char* run = p;
-        while (!kEscape.escaped[*p]) ++p;  // the NUL ends a run too
-        out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
-        if (!*p) break;
-        const char escape[4] = {'\\', 'x', hex[*p >> 4], hex[*p & 15]};
+    const char* end = text + std::strlen(text);
+    for (const char* p = text; p < end;) {
+        const char* run = p;
+        for (uint64_t word; end - p >= 8 && (std::memcpy(&word, p, 8), !AnyEscaped(word));) p += 8;
+        while (p < end && !kEscape.escaped[static_cast<unsigned char>(*p)]) ++p;
+        out.append(run, static_cast<size_t>(p - run));
+        if (p == end) break;
+        unsigned char c = static_cast<unsigned char>(*p++);
+        const char escape[4] = {'\\', 'x', hex[c >> 4], hex[c & 15]};
         out.append(escape, sizeof escape);
-        ++p;
     }
 }
 
@@ -98,6 +110,10 @@ int main(int argc, char** argv) {
     platform::KeepFolderListings();
     int status = ExitExamined;
     std::string out, hostPath, dos;  // reused from file to file
+    // Room for every line at once: the output grows by no copying.
+    size_t room = 0;
+    for (const char* host : options.files) room += std::strlen(host) + 48;
+    out.reserve(room);
     for (const char* host : options.files) {
         char fullName[FontNameMaxBytes], copyright[FontNameMaxBytes];
         fullName[0] = copyright[0] = '\0';

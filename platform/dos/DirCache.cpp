@@ -2,6 +2,7 @@
 
 #include "dos/AliasStore.h"
 #include "dos/DosName.h"
+#include "dos/ListingSnapshot.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -75,34 +76,15 @@ bool IsOwnName(const DirEntry& entry) {
     return length != 0 && std::string_view(upper, length) == entry.dos.View();
 }
 
-// The entry of each stored host name in turn. The store keeps its names in
-// the order of the listing's, so one pass along the entries finds them all;
-// a name out of that order is looked up.
-class StoredOrder {
-public:
-    explicit StoredOrder(const Listing& listing) : listing_(listing) {}
-    size_t Find(std::string_view host) {
-        const std::vector<DirEntry>& entries = listing_.entries;
-        if (host < previous_) return listing_.byHost.Find(host, [this](size_t i) { return listing_.HostOf(i); });
-        previous_ = host;
-        while (next_ < entries.size() && entries[next_].host < host) ++next_;
-        return next_ < entries.size() && entries[next_].host == host ? next_ : NameIndex::npos;
-    }
-
-private:
-    const Listing& listing_;
-    size_t next_ = 0;
-    std::string_view previous_;
-};
-
-// Names every entry of a listing sorted by host name. Stored aliases come
-// first: an alias never moves while its entry exists, and one stored for a
-// name the listing lacks stays taken. Then own names, in the sorted order of
-// the host names (so of two names differing only in case the byte-wise
-// first, the upper-case one, keeps it), then new aliases with the lowest free
-// N, again in that order. The 8.3 index is built on the way: it is also the
-// set of names already taken. True when what is stored must change: a new
-// alias was given, a stored one was unusable, or a stored name is not listed.
+// Names every entry of a listing. Stored aliases come first: an alias never
+// moves while its entry exists, and one stored for a name the listing lacks
+// stays taken. Then own names, in the sorted order of the host names (so of
+// two names differing only in case the byte-wise first, the upper-case one,
+// keeps it), then new aliases with the lowest free N, again in that order.
+// Only the entries left without a stored alias are sorted: in a folder named
+// before, mostly none. The 8.3 index is built on the way: it is also the set
+// of names already taken. True when what is stored must change: a new alias
+// was given, a stored one was unusable, or a stored name is not listed.
 bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_set<std::string>& reserved) {
     std::vector<DirEntry>& entries = listing.entries;
     auto dosOf = [&listing](size_t at) { return listing.DosOf(at); };
@@ -111,9 +93,8 @@ bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_s
     reserved.clear();
     for (DirEntry& entry : entries) entry.dos.Clear();
     bool changed = false;
-    StoredOrder order(listing);
     for (const auto& [host, alias] : stored.aliases) {
-        size_t at = order.Find(host);
+        size_t at = listing.byHost.Find(host, [&listing](size_t i) { return listing.HostOf(i); });
         if (at == NameIndex::npos) {
             changed = true;
             if (UsableAlias(alias) && listing.byDos.Find(alias, dosOf) == NameIndex::npos)
@@ -122,10 +103,12 @@ bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_s
             changed = true;  // a second alias for one entry, or one alias twice
         }
     }
-    std::vector<size_t> needAlias;
+    std::vector<size_t> unnamed, needAlias;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].dos.empty()) unnamed.push_back(i);
+    std::sort(unnamed.begin(), unnamed.end(), [&](size_t a, size_t b) { return entries[a].host < entries[b].host; });
     char own[kDosNameMax];
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i].dos.empty()) continue;
+    for (size_t i : unnamed) {
         size_t length = ToDosName(entries[i].host, own);
         if (length == 0 || !Claim(listing, i, std::string_view(own, length), reserved)) needAlias.push_back(i);
     }
@@ -191,15 +174,15 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
 
 // The entries of the open folder fd, read straight from the kernel in large
 // batches: no stream around it, so listing a folder costs its open, the
-// reads and the close. The names go into one block, and the entries, in the
-// order of their names, are made once all are read.
+// reads and the close. The names go into one block, and the entries are made
+// once all are read.
 bool ReadEntries(int fd, Listing& listing) {
     struct Read {
         uint32_t offset, length;
         EntryKind kind;
     };
     std::vector<Read> read;
-    std::vector<char>& names = listing.names;
+    std::string& names = listing.names;
     alignas(8) static char buffer[32768];
     for (;;) {
         ssize_t length = getdents64(fd, buffer, sizeof buffer);
@@ -213,11 +196,10 @@ bool ReadEntries(int fd, Listing& listing) {
             if (name == "." || name == "..") continue;
             read.push_back(Read{static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()),
                                 KindOf(fd, item->d_name, item->d_type)});
-            names.insert(names.end(), name.data(), name.data() + name.size() + 1);  // with its NUL
+            names.append(name.data(), name.size() + 1);  // with its NUL
         }
     }
     auto nameOf = [&names](const Read& r) { return std::string_view(names.data() + r.offset, r.length); };
-    std::sort(read.begin(), read.end(), [&](const Read& a, const Read& b) { return nameOf(a) < nameOf(b); });
     listing.entries.reserve(read.size());
     for (const Read& r : read) listing.entries.push_back(DirEntry{nameOf(r), DosName(), r.kind, nullptr});
     return true;
@@ -318,26 +300,29 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
         status = ListStatus::Ok;
         return slot.get();
     }
-    // O_DIRECTORY: anything else (a FIFO above all) fails without being opened.
-    // A kept listing is never checked against the folder: it needs no identity.
-    int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    info = {};
-    if (fd < 0 || (!keep_ && fstat(fd, &info) != 0)) {
-        status = fd < 0 ? WhyNotOpened(hostDir) : ListStatus::Unreadable;
-        if (fd >= 0) close(fd);
-        if (slot) ++generation_;
-        listings_.erase(hostDir);
-        return nullptr;
-    }
     auto fresh = std::make_unique<Listing>();
     fresh->watched = keep_ || Watch(hostDir);  // before reading: no change slips between
-    fresh->device = info.st_dev;
-    fresh->inode = info.st_ino;
-    fresh->modified = info.st_mtim;
-    fresh->trusted = !keep_ && ReadLateEnough(info.st_mtim);
     if (storeFolder_.empty()) storeFolder_ = AliasStoreFolder();
-    status = ReadListing(fd, hostDir, storeFolder_, *fresh);
-    close(fd);
+    // The folder's stamp is taken before it is read: a change after it leaves
+    // the stamp behind, and the snapshot made from the reading stale.
+    bool stamped = stat(hostDir.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (stamped) {
+        fresh->device = info.st_dev;
+        fresh->inode = info.st_ino;
+        fresh->modified = info.st_mtim;
+        fresh->trusted = ReadLateEnough(info.st_mtim);
+    }
+    if (stamped && LoadSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh)) {
+        status = ListStatus::Ok;
+    } else {
+        // O_DIRECTORY: anything else (a FIFO above all) fails without being opened.
+        int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        status = fd < 0 ? WhyNotOpened(hostDir) : ReadListing(fd, hostDir, storeFolder_, *fresh);
+        // Kept for the next process when read late enough after the last change.
+        if (status == ListStatus::Ok && stamped && fresh->trusted && SnapshotsHold(fd))
+            SaveSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh);
+        if (fd >= 0) close(fd);
+    }
     if (slot) ++generation_;  // the listing it replaces may still be pointed at
     if (status != ListStatus::Ok) {
         listings_.erase(hostDir);

@@ -69,8 +69,8 @@ struct DirEntry {
 };
 
 struct Listing {
-    std::vector<char> names;        // every host name, each ended by a NUL
-    std::vector<DirEntry> entries;  // in the byte order of the host names
+    std::string names;              // the bytes holding every host name, each ended by a NUL
+    std::vector<DirEntry> entries;  // in the order the host gave them
     // Host name -> index in entries; 8.3 name -> index in entries: every
     // path component resolved is one lookup in one of them.
     NameIndex byHost;
@@ -82,11 +82,10 @@ struct Listing {
     bool trusted = false;  // unwatched: read late enough after the last change
 
     Listing() = default;
-    // The entries view the names; moving keeps the names' storage intact.
+    // The entries view the names where they lie: a listing stays where it
+    // was made (the cache holds it by pointer).
     Listing(const Listing&) = delete;
     Listing& operator=(const Listing&) = delete;
-    Listing(Listing&&) = default;
-    Listing& operator=(Listing&&) = default;
 
     const DirEntry* Find(std::string_view dosName) const;
     const DirEntry* FindHost(std::string_view hostName) const;

@@ -182,7 +182,9 @@ bool DosPathInLastFolder(const std::string& host, std::string& dosPath) {
     size_t length = memo.dos.size() + 1 + entry->dos.size();
     if (memo.dos.size() - 2 > kMaxDirectory || length > kMaxPath) return false;
     dosPath.reserve(length);
-    dosPath.assign(memo.dos).append(1, '\\').append(entry->dos);
+    dosPath.assign(memo.dos);
+    dosPath.push_back('\\');
+    dosPath.append(entry->dos.View());
     return true;
 }
 

@@ -1,11 +1,29 @@
 #include "dos/NameIndex.h"
 
-#include <functional>
+#include <cstring>
 
 namespace platform::dos {
 
+// Eight bytes at a time, multiplied and folded: names are short, and every
+// lookup hashes one.
 uint32_t NameIndex::HashOf(std::string_view name) {
-    return static_cast<uint32_t>(std::hash<std::string_view>()(name));
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = name.size() * kMultiplier;
+    const char* p = name.data();
+    size_t left = name.size();
+    for (; left >= 8; left -= 8, p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    if (left > 0) {
+        uint64_t word = 0;
+        for (size_t i = 0; i < left; ++i) word |= uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    return static_cast<uint32_t>(hash ^ (hash >> 32));
 }
 
 void NameIndex::Reserve(size_t count) {

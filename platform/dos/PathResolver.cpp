@@ -37,7 +37,7 @@ struct Lexical {
 };
 
 // "C:", the current directory when relative, then each component.
-Lexical Parse(const std::string& path, DosState& state) {
+Lexical Parse(std::string_view path, DosState& state) {
     Lexical result;
     size_t pos = 0;
     result.drive = state.drives.current;
@@ -198,7 +198,7 @@ char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 
 // folder's memo alone, as the walk would answer it. False when the memo
 // cannot answer: another folder, a name to check further (a link, a missing
 // entry, "NAME."), a drive made not ready.
-bool ResolveInLastFolder(DosState& state, const std::string& path, Resolved& result) {
+bool ResolveInLastFolder(DosState& state, std::string_view path, Resolved& result) {
     const FolderMemo& memo = state.lastDosFolder;
     if (!memo.Current(state.cache, state.drives)) return false;
     const std::string& folder = memo.dos;
@@ -209,23 +209,25 @@ bool ResolveInLastFolder(DosState& state, const std::string& path, Resolved& res
             if (folder[i] == '\\' ? !IsSeparator(path[i]) : UpperAscii(path[i]) != folder[i]) return false;
     }
     char upper[kDosNameMax];
-    size_t length = ToDosName(std::string_view(path).substr(folder.size() + 1), upper);
+    size_t length = ToDosName(path.substr(folder.size() + 1), upper);
     if (length == 0 || folder.size() + 1 + length > kMaxPath) return false;
     if (faults::DriveNotReady(memo.drive)) return false;
     const DirEntry* entry = memo.listing->Find(std::string_view(upper, length));
     if (!entry || entry->kind == EntryKind::Link) return false;  // followed on the walk
     result.drive = memo.drive;
     result.dos.reserve(folder.size() + 1 + length);
-    result.dos.assign(folder).append(1, '\\').append(upper, length);
+    result.dos.append(folder).push_back('\\');
+    result.dos.append(upper, length);
     result.host.reserve(memo.host.size() + 1 + entry->host.size());
-    result.host.assign(memo.host).append(1, '/').append(entry->host);
+    result.host.append(memo.host).push_back('/');
+    result.host.append(entry->host);
     result.kind = KindOf(entry->kind);
     return true;
 }
 
 }  // namespace
 
-Resolved Resolve(const std::string& dosPath, Need need) {
+Resolved Resolve(std::string_view dosPath, Need need) {
     DosState& state = State();
     state.cache.Sync();
     Resolved result;
