@@ -224,13 +224,25 @@ ListStatus WhyNotOpened(const std::string& hostDir) {
 }  // namespace
 
 const DirEntry* Listing::Find(std::string_view dosName) const {
-    size_t at = byDos.Find(dosName, [this](size_t i) { return DosOf(i); });
-    return at == NameIndex::npos ? nullptr : &entries[at];
+    size_t at = lastFound < entries.size() && entries[lastFound].dos.View() == dosName
+                    ? lastFound
+                    : byDos.Find(dosName, [this](size_t i) { return DosOf(i); });
+    if (at == NameIndex::npos) return nullptr;
+    lastFound = at;
+    return &entries[at];
 }
 
 const DirEntry* Listing::FindHost(std::string_view hostName) const {
-    size_t at = byHost.Find(hostName, [this](size_t i) { return HostOf(i); });
-    return at == NameIndex::npos ? nullptr : &entries[at];
+    size_t at = NameIndex::npos;
+    if (lastFound + 1 < entries.size() && entries[lastFound + 1].host == hostName)
+        at = lastFound + 1;
+    else if (lastFound < entries.size() && entries[lastFound].host == hostName)
+        at = lastFound;
+    else
+        at = byHost.Find(hostName, [this](size_t i) { return HostOf(i); });
+    if (at == NameIndex::npos) return nullptr;
+    lastFound = at;
+    return &entries[at];
 }
 
 void DirCache::Sync() {

@@ -80,6 +80,7 @@ struct Listing {
     timespec modified{};
     bool watched = false;  // the host reports changes, or listings are kept: reuse without a stat
     bool trusted = false;  // unwatched: read late enough after the last change
+    mutable size_t lastFound = 0;  // the entry the last lookup found
 
     Listing() = default;
     // The entries view the names where they lie: a listing stays where it
@@ -87,6 +88,10 @@ struct Listing {
     Listing(const Listing&) = delete;
     Listing& operator=(const Listing&) = delete;
 
+    // Each looks at the entry last found (and, for a host name, the one
+    // after it) before the index: a tool going through a folder's files in
+    // order, translating each file's host path and then opening its DOS
+    // path, finds every entry where its last lookup left off.
     const DirEntry* Find(std::string_view dosName) const;
     const DirEntry* FindHost(std::string_view hostName) const;
     // The name functions of the two indexes.

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -166,7 +167,13 @@ void SaveSnapshot(const std::string& storeFolder, const std::string& hostDir, co
     uint64_t count = listing.entries.size();
     bytes.append(reinterpret_cast<const char*>(stamp.fields), sizeof stamp.fields);
     bytes.append(reinterpret_cast<const char*>(&count), sizeof count);
-    for (const DirEntry& entry : listing.entries) {
+    // In the order of the host names, as a tool most often asks for them.
+    std::vector<const DirEntry*> order;
+    order.reserve(listing.entries.size());
+    for (const DirEntry& entry : listing.entries) order.push_back(&entry);
+    std::sort(order.begin(), order.end(), [](const DirEntry* a, const DirEntry* b) { return a->host < b->host; });
+    for (const DirEntry* kept : order) {
+        const DirEntry& entry = *kept;
         for (const KindCode& k : kKinds)
             if (k.kind == entry.kind) bytes.push_back(k.code);
         bytes.append(entry.dos.View()).push_back('\0');

@@ -3,7 +3,6 @@
 #include <platform_ext.h>
 
 #include <bitset>
-#include <cctype>
 
 namespace platform {
 namespace {
@@ -22,9 +21,10 @@ FaultFlags& Flags() {
     return flags;
 }
 
+// Plain ASCII, no locale: every file opened asks whether its drive is ready.
 int DriveIndex(char letter) {
-    int upper = std::toupper(static_cast<unsigned char>(letter));
-    return (upper >= 'A' && upper <= 'Z') ? upper - 'A' : -1;
+    if (letter >= 'a' && letter <= 'z') return letter - 'a';
+    return (letter >= 'A' && letter <= 'Z') ? letter - 'A' : -1;
 }
 
 bool Take(bool& flag) {
