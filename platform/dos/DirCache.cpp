@@ -330,8 +330,9 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
         // O_DIRECTORY: anything else (a FIFO above all) fails without being opened.
         int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         status = fd < 0 ? WhyNotOpened(hostDir) : ReadListing(fd, hostDir, storeFolder_, *fresh);
-        // Kept for the next process when read late enough after the last change.
-        if (status == ListStatus::Ok && stamped && fresh->trusted && SnapshotsHold(fd))
+        // Kept for the next process when read late enough after the last
+        // change; not the store's own folder, which every snapshot changes.
+        if (status == ListStatus::Ok && stamped && fresh->trusted && hostDir != storeFolder_ && SnapshotsHold(fd))
             SaveSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh);
         if (fd >= 0) close(fd);
     }

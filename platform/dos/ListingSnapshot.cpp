@@ -20,10 +20,10 @@
 namespace platform::dos {
 namespace {
 
-// "GVLIST01", the folder's path, the stamp, the number of entries, then each
-// entry: its kind ('F', 'D', 'O', 'L'), its 8.3 name and its host name, each
-// name ended by a NUL. Numbers are this machine's own: the file never
-// leaves it.
+// "GVLIST01", the folder's path, the stamp, the number of entries and a
+// checksum of what follows, then each entry: its kind ('F', 'D', 'O', 'L'),
+// its 8.3 name and its host name, each name ended by a NUL. Numbers are this
+// machine's own: the file never leaves it.
 constexpr std::string_view kMagic = "GVLIST01";
 constexpr size_t kMaxBytes = 8 * 1024 * 1024;
 
@@ -49,6 +49,22 @@ bool NextString(const char* bytes, size_t size, size_t& pos, std::string_view& t
     text = std::string_view(bytes + pos, static_cast<const char*>(end) - (bytes + pos));
     pos += text.size() + 1;
     return true;
+}
+
+// Eight bytes at a time: a byte damaged anywhere in the entries, even into
+// another valid name, shows.
+uint64_t Checksum(std::string_view bytes) {
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    uint64_t sum = bytes.size();
+    size_t pos = 0;
+    for (; pos + 8 <= bytes.size(); pos += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + pos, 8);
+        sum = (sum ^ word) * kMultiplier;
+        sum ^= sum >> 31;
+    }
+    for (; pos < bytes.size(); ++pos) sum = (sum ^ static_cast<unsigned char>(bytes[pos])) * kMultiplier;
+    return sum ^ (sum >> 29);
 }
 
 bool UsableHostName(std::string_view name) {
@@ -135,12 +151,14 @@ bool LoadSnapshot(const std::string& storeFolder, const std::string& hostDir, co
         !NextString(bytes.data(), bytes.size(), pos, folder) || folder != hostDir)
         return false;
     SnapshotStamp stored;
-    uint64_t count = 0;
-    if (bytes.size() - pos < sizeof stored.fields + sizeof count) return false;
+    uint64_t count = 0, checksum = 0;
+    if (bytes.size() - pos < sizeof stored.fields + sizeof count + sizeof checksum) return false;
     std::memcpy(stored.fields, bytes.data() + pos, sizeof stored.fields);
-    std::memcpy(&count, bytes.data() + pos + sizeof stored.fields, sizeof count);
-    if (!(stored == stamp)) return false;
-    pos += sizeof stored.fields + sizeof count;
+    pos += sizeof stored.fields;
+    std::memcpy(&count, bytes.data() + pos, sizeof count);
+    std::memcpy(&checksum, bytes.data() + pos + sizeof count, sizeof checksum);
+    pos += sizeof count + sizeof checksum;
+    if (!(stored == stamp) || Checksum(std::string_view(bytes).substr(pos)) != checksum) return false;
     // The host names are viewed where they lie in the snapshot's bytes.
     listing.names = std::move(bytes);
     if (ReadEntries(listing, pos, count)) return true;
@@ -164,9 +182,11 @@ void SaveSnapshot(const std::string& storeFolder, const std::string& hostDir, co
     bytes.reserve(hostDir.size() + 128 + listing.names.size() + 16 * listing.entries.size());
     bytes.append(kMagic).push_back('\0');
     bytes.append(hostDir).push_back('\0');
-    uint64_t count = listing.entries.size();
+    uint64_t count = listing.entries.size(), checksum = 0;
     bytes.append(reinterpret_cast<const char*>(stamp.fields), sizeof stamp.fields);
     bytes.append(reinterpret_cast<const char*>(&count), sizeof count);
+    size_t checksumAt = bytes.size();
+    bytes.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
     // In the order of the host names, as a tool most often asks for them.
     std::vector<const DirEntry*> order;
     order.reserve(listing.entries.size());
@@ -179,6 +199,8 @@ void SaveSnapshot(const std::string& storeFolder, const std::string& hostDir, co
         bytes.append(entry.dos.View()).push_back('\0');
         bytes.append(entry.host).push_back('\0');
     }
+    checksum = Checksum(std::string_view(bytes).substr(checksumAt + sizeof checksum));
+    std::memcpy(&bytes[checksumAt], &checksum, sizeof checksum);
     if (bytes.size() > kMaxBytes) return;
     // A snapshot lost in a crash is only read again from the folder: no
     // flush to the disk before the rename.
