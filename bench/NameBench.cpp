@@ -1,6 +1,7 @@
 // The name benchmark: ReadFontNames against the pread floor and against
 // FreeType over a corpus of real TrueType files, the whole fontnames process
-// against the floor process, and the agreement of the names with FreeType's.
+// against the floor process (the median of interleaved runs, outputs
+// compared byte for byte), and the agreement of the names with FreeType's.
 //
 //   name_bench LIST [TOOL FLOOR_TOOL]   LIST: one host path of a .ttf per line
 //   name_bench --once FILE WARM         one call of each reader on FILE, after a
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -38,6 +41,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int Passes = 5;
 constexpr int ProcessRuns = 21;
+constexpr int AfreshRuns = 7;
 
 struct Corpus {
     std::vector<std::string> host, dos;
@@ -118,6 +122,15 @@ ProcessRun RunProcess(const std::string& program, const std::vector<std::string>
     run.cpu = time(usage.ru_utime) + time(usage.ru_stime);
     posix_spawn_file_actions_destroy(&actions);
     return run;
+}
+
+// The listing snapshots the DOS view keeps beside the stored aliases.
+void RemoveSnapshots(const std::string& store) {
+    DIR* dir = opendir(store.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir))
+        if (entry->d_name[0] == 'L') unlink((store + "/" + entry->d_name).c_str());
+    closedir(dir);
 }
 
 double Median(std::vector<double> values) {
@@ -236,6 +249,17 @@ int main(int argc, char** argv) {
             toolWall.push_back(t.wall);
             toolCpu.push_back(t.cpu);
         }
+        // After the folders changed: their snapshots gone, each run reads
+        // and names them again (and keeps them anew).
+        std::vector<double> afreshWall, afreshCpu;
+        const char* data = std::getenv("XDG_DATA_HOME");
+        std::string store = std::string(data ? data : "") + "/glyvant/dosnames";
+        for (int run = 0; data && run < AfreshRuns; ++run) {
+            RemoveSnapshots(store);
+            ProcessRun t = RunProcess(argv[2], corpus.host, toolOut);
+            afreshWall.push_back(t.wall);
+            afreshCpu.push_back(t.cpu);
+        }
         double fw = Median(floorWall), tw = Median(toolWall), fc = Median(floorCpu), tc = Median(toolCpu);
         std::printf("\nwhole processes over the corpus, median of %d interleaved runs:\n", ProcessRuns);
         std::printf("%-34s %10s %10s\n", "", "wall", "processor");
@@ -243,6 +267,11 @@ int main(int argc, char** argv) {
         std::printf("%-34s %7.2f ms %7.2f ms\n", "fontnames", tw * 1e3, tc * 1e3);
         std::printf("%-34s %9.2fx %9.2fx  %s\n", "fontnames vs floor", tw / fw, tc / fc,
                     tw <= 1.2 * fw ? "<= 1.2x: met" : "<= 1.2x: MISSED");
+        if (!afreshWall.empty()) {
+            double aw = Median(afreshWall), ac = Median(afreshCpu);
+            std::printf("%-34s %7.2f ms %7.2f ms  %.2fx, %.2fx  (median of %d; no target)\n",
+                        "fontnames, folders read afresh", aw * 1e3, ac * 1e3, aw / fw, ac / fc, AfreshRuns);
+        }
         std::printf("%-34s %s\n", "outputs identical", Slurp(toolOut) == Slurp(floorOut) ? "yes" : "NO");
     }
 

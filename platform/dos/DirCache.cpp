@@ -201,7 +201,7 @@ bool ReadEntries(int fd, Listing& listing) {
     }
     auto nameOf = [&names](const Read& r) { return std::string_view(names.data() + r.offset, r.length); };
     listing.entries.reserve(read.size());
-    for (const Read& r : read) listing.entries.push_back(DirEntry{nameOf(r), DosName(), r.kind, nullptr});
+    for (const Read& r : read) listing.entries.push_back(DirEntry{nameOf(r), DosName(), r.kind});
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "dos/NameIndex.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -41,6 +42,21 @@ struct LinkCheck {
     bool made = false;
 };
 
+// What is known of a symbolic link once followed: its text, read once (a
+// link is never changed in place: a new one is a new entry), the folder the
+// text leads into and the name there, and its last confinement check. The
+// texts lie in the listing's link texts, each ended by a NUL.
+struct LinkState {
+    bool followed = false;
+    bool textRead = false;
+    bool inOwnFolder = false;  // a text without a folder: the link's own
+    uint32_t textAt = 0;
+    uint32_t nameAt = 0;       // the name the text leads to, in the link texts
+    uint32_t folderAt = 0;     // the folder it lies in, in the link texts; size 0: none
+    uint32_t folderSize = 0;
+    LinkCheck check;
+};
+
 // An 8.3 name held in place (12 characters at most): a listing of a
 // thousand entries allocates nothing for them.
 class DosName {
@@ -65,7 +81,6 @@ struct DirEntry {
     std::string_view host;  // the host entry's own name, NUL-ended in its listing's names
     DosName dos;            // 8.3 name, upper case
     EntryKind kind;
-    mutable std::unique_ptr<LinkCheck> check;  // a link's, once followed
 };
 
 struct Listing {
@@ -81,6 +96,10 @@ struct Listing {
     bool watched = false;  // the host reports changes, or listings are kept: reuse without a stat
     bool trusted = false;  // unwatched: read late enough after the last change
     mutable size_t lastFound = 0;  // the entry the last lookup found
+    // What the links among the entries lead to: a state per entry, made
+    // when the first link is followed (LinkFollower), and their texts.
+    mutable std::vector<LinkState> links;
+    mutable std::string linkTexts;
 
     Listing() = default;
     // The entries view the names where they lie: a listing stays where it

@@ -51,7 +51,7 @@ int List(const std::string& dosDir, std::vector<Listed>& entries) {
     ListStatus status;
     const Listing* listing = state.cache.Get(dir.host, status);
     if (!listing) return status == ListStatus::Unreadable ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
-    LinkFollower follower(state.cache, dir.host, root, /*manyEntries=*/true);
+    LinkFollower follower(state.cache, *listing, dir.host, root, /*manyEntries=*/true);
     entries.reserve(listing->entries.size());
     for (const DirEntry& entry : listing->entries) {
         EntryKind kind = entry.kind;

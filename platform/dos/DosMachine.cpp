@@ -79,7 +79,7 @@ bool NamesBelow(DosState& state, char letter, const std::string& root, const std
         const DirEntry* entry = listing->FindHost(part);
         EntryKind kind = entry ? entry->kind : EntryKind::Outside;
         bool link = kind == EntryKind::Link;
-        if (link) kind = LinkFollower(state.cache, dir, root, false).Follow(*entry).kind;
+        if (link) kind = LinkFollower(state.cache, *listing, dir, root, false).Follow(*entry).kind;
         if (entry && (kind == EntryKind::Directory || (last && kind != EntryKind::Outside))) {
             linkOnWay = linkOnWay || (link && !last);
             names.emplace_back(entry->dos.View());

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <string_view>
-#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace platform::dos {
 namespace {
+
+// The folders one listing's links lead into, open at once; beyond, the
+// links are followed by their own path.
+constexpr size_t kMaxTargetFolders = 32;
 
 EntryKind KindOfMode(mode_t mode) {
     if (S_ISREG(mode)) return EntryKind::File;
@@ -18,19 +21,21 @@ EntryKind KindOfMode(mode_t mode) {
 
 LinkTarget TargetOf(const struct stat& info) { return {KindOfMode(info.st_mode), info.st_mode}; }
 
-int OpenFolder(const std::string& path) { return open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); }
+int OpenPath(const std::string& path) { return open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); }
 
 }  // namespace
 
-LinkFollower::LinkFollower(DirCache& cache, const std::string& hostDir, const std::string& driveRoot,
-                           bool manyEntries)
-    : cache_(cache), hostDir_(hostDir), driveRoot_(driveRoot) {
-    if (manyEntries) folder_ = OpenFolder(hostDir);
+LinkFollower::LinkFollower(DirCache& cache, const Listing& listing, const std::string& hostDir,
+                           const std::string& driveRoot, bool manyEntries)
+    : cache_(cache), listing_(listing), hostDir_(hostDir), driveRoot_(driveRoot), many_(manyEntries) {
+    if (many_) folder_ = OpenPath(hostDir);
+    if (driveRoot != "/") root_ = cache_.RootNumber(driveRoot);
 }
 
 LinkFollower::~LinkFollower() {
     if (folder_ >= 0) close(folder_);
-    if (target_ >= 0) close(target_);
+    for (const OpenFolder& target : targets_)
+        if (target.fd >= 0) close(target.fd);
 }
 
 bool LinkFollower::Stat(const DirEntry& entry, struct stat& info) {
@@ -38,16 +43,85 @@ bool LinkFollower::Stat(const DirEntry& entry, struct stat& info) {
     return stat(JoinHost(hostDir_, entry.host).c_str(), &info) == 0;
 }
 
+LinkState& LinkFollower::StateOf(const DirEntry& entry) {
+    if (listing_.links.empty()) listing_.links.resize(listing_.entries.size());
+    return listing_.links[static_cast<size_t>(&entry - listing_.entries.data())];
+}
+
+std::string_view LinkFollower::Text(const LinkState& link) const {
+    return link.textRead ? std::string_view(listing_.linkTexts.c_str() + link.textAt) : std::string_view();
+}
+
+std::string_view LinkFollower::Folder(const LinkState& link) const {
+    if (link.inOwnFolder) return hostDir_;
+    return std::string_view(listing_.linkTexts).substr(link.folderAt, link.folderSize);
+}
+
+const char* LinkFollower::Name(const LinkState& link) const { return listing_.linkTexts.c_str() + link.nameAt; }
+
+// The text goes into the listing's link texts with its NUL, and after it the
+// folder it leads into when that is not the text's own start: the folder
+// and the name the text leads to. A text that ends in a folder of its own
+// ("a/", "..", "/") leads to no name.
+LinkState& LinkFollower::TextOf(const DirEntry& entry) {
+    LinkState& link = StateOf(entry);
+    if (link.textRead) return link;
+    link.textRead = true;
+    char text[4096];
+    ssize_t length = folder_ >= 0 ? readlinkat(folder_, entry.host.data(), text, sizeof text)
+                                  : readlink(JoinHost(hostDir_, entry.host).c_str(), text, sizeof text);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof text) length = 0;
+    std::string& texts = listing_.linkTexts;
+    std::string_view view(text, static_cast<size_t>(length));
+    link.textAt = static_cast<uint32_t>(texts.size());
+    texts.append(view).push_back('\0');
+    size_t slash = view.rfind('/');
+    size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    std::string_view name = view.substr(nameStart);
+    link.nameAt = link.textAt + static_cast<uint32_t>(nameStart);
+    if (name.empty() || name == "." || name == "..") return link;
+    if (slash == std::string_view::npos) {
+        link.inOwnFolder = true;
+        return link;
+    }
+    if (view[0] == '/') {
+        link.folderAt = link.textAt;
+        link.folderSize = static_cast<uint32_t>(slash == 0 ? 1 : slash);
+        return link;
+    }
+    std::string joined = JoinHost(hostDir_, view.substr(0, slash));
+    link.folderAt = static_cast<uint32_t>(texts.size());
+    link.folderSize = static_cast<uint32_t>(joined.size());
+    texts.append(joined).push_back('\0');
+    return link;
+}
+
+// A link is followed by its own path the first time; when a listing follows
+// it again, it is stated in its target's folder (its text read once), opened
+// once for all the links that lead into it: one name to resolve, not the
+// whole way of the text. It comes to the same: the folder's path is taken
+// from the link's folder as the text is.
+bool LinkFollower::StatTarget(const DirEntry& entry, struct stat& info) {
+    LinkState& state = StateOf(entry);
+    if (!many_ || !state.followed) {
+        state.followed = true;
+        return Stat(entry, info);
+    }
+    const LinkState& link = TextOf(entry);
+    std::string_view folder = Folder(link);
+    if (folder.empty()) return Stat(entry, info);
+    return StatIn(folder, Name(link), info);
+}
+
 LinkTarget LinkFollower::Follow(const DirEntry& entry) {
     struct stat info;
     // Every target lies on the host root's drive: only whether it exists is
     // left to ask, and a dangling link leads nowhere, as out of any drive.
-    if (driveRoot_ == "/") return Stat(entry, info) ? TargetOf(info) : LinkTarget{};
-    if (!entry.check) entry.check = std::make_unique<LinkCheck>();
-    LinkCheck& check = *entry.check;
-    size_t root = cache_.RootNumber(driveRoot_);
+    if (driveRoot_ == "/") return StatTarget(entry, info) ? TargetOf(info) : LinkTarget{};
+    LinkCheck& check = StateOf(entry).check;
+    size_t root = root_;
     if (check.made && check.generation == cache_.Generation() && check.root == root) {
-        if (!Stat(entry, info)) return {};
+        if (!StatTarget(entry, info)) return {};
         if (info.st_dev == check.device && info.st_ino == check.inode) return check.inside ? TargetOf(info) : LinkTarget{};
     }
     bool inside = InsideByListings(entry, info);
@@ -63,12 +137,15 @@ LinkTarget LinkFollower::Follow(const DirEntry& entry) {
 // folders of the drive (each a listed entry that is no link) to an existing
 // entry; false when the listings cannot tell.
 bool LinkFollower::InsideByListings(const DirEntry& entry, struct stat& info) {
-    char text[4096];
-    ssize_t length = folder_ >= 0 ? readlinkat(folder_, entry.host.data(), text, sizeof text)
-                                  : readlink(JoinHost(hostDir_, entry.host).c_str(), text, sizeof text);
-    if (length <= 0 || static_cast<size_t>(length) >= sizeof text) return false;
-    std::string target(text, static_cast<size_t>(length));
-    if (target[0] != '/') target = JoinHost(hostDir_, target);
+    const LinkState& link = TextOf(entry);
+    std::string_view text = Text(link), linkFolder = Folder(link);
+    if (text.empty()) return false;
+    // Into the folder the last link checked led into: its name alone is left to look at.
+    if (checkedListing_ && !linkFolder.empty() && linkFolder == checkedFolder_) {
+        const DirEntry* found = checkedListing_->FindHost(Name(link));
+        if (found && found->kind != EntryKind::Link) return StatIn(linkFolder, Name(link), info);
+    }
+    std::string target = text[0] == '/' ? std::string(text) : JoinHost(hostDir_, text);
     const std::string& root = driveRoot_;
     if (target.compare(0, root.size(), root) != 0 || (target.size() > root.size() && target[root.size()] != '/'))
         return false;  // named from outside the drive: it may still lead back in
@@ -97,23 +174,29 @@ bool LinkFollower::InsideByListings(const DirEntry& entry, struct stat& info) {
         }
         last = part;
     }
-    if (last.empty()) return StatIn(folder, std::string(), info);  // the link leads to a folder on the way
+    if (last.empty()) return stat(folder.c_str(), &info) == 0;  // the link leads to a folder on the way
     const Listing* listing = cache_.Known(folder);
     const DirEntry* found = listing ? listing->FindHost(last) : nullptr;
     if (!found || found->kind == EntryKind::Link) return false;
-    return StatIn(folder, std::string(last), info);
+    if (!linkFolder.empty()) {
+        checkedFolder_.assign(linkFolder);
+        checkedListing_ = listing;
+    }
+    return StatIn(folder, found->host.data(), info);
 }
 
-// The status of name in folder (of folder itself when name is empty), from
-// the folder opened once for all the links that lead into it.
-bool LinkFollower::StatIn(const std::string& folder, const std::string& name, struct stat& info) {
-    if (folder_ < 0 || name.empty()) return stat(name.empty() ? folder.c_str() : JoinHost(folder, name).c_str(), &info) == 0;
-    if (target_ < 0 || folder != targetFolder_) {
-        if (target_ >= 0) close(target_);
-        target_ = OpenFolder(folder);
-        targetFolder_ = folder;
+// The status of name in folder, from the folder opened once for all the
+// links that lead into it.
+bool LinkFollower::StatIn(std::string_view folder, const char* name, struct stat& info) {
+    auto byPath = [&]() { return stat(JoinHost(std::string(folder), name).c_str(), &info) == 0; };
+    if (!many_) return byPath();
+    auto open = std::find_if(targets_.begin(), targets_.end(), [&](const OpenFolder& f) { return f.path == folder; });
+    if (open == targets_.end()) {
+        if (targets_.size() >= kMaxTargetFolders) return byPath();
+        targets_.push_back(OpenFolder{std::string(folder), OpenPath(std::string(folder))});
+        open = targets_.end() - 1;
     }
-    return target_ >= 0 && fstatat(target_, name.c_str(), &info, 0) == 0;
+    return open->fd >= 0 && fstatat(open->fd, name, &info, 0) == 0;
 }
 
 }  // namespace platform::dos

@@ -13,6 +13,7 @@
 #include "dos/DirCache.h"
 
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -26,9 +27,10 @@ struct LinkTarget {
 
 class LinkFollower {
 public:
-    // The entries of hostDir, on the drive whose canonical folder is
-    // driveRoot. With manyEntries the folders are opened for the stats.
-    LinkFollower(DirCache& cache, const std::string& hostDir, const std::string& driveRoot, bool manyEntries);
+    // The entries of listing, hostDir's, on the drive whose canonical folder
+    // is driveRoot. With manyEntries the folders are opened for the stats.
+    LinkFollower(DirCache& cache, const Listing& listing, const std::string& hostDir, const std::string& driveRoot,
+                 bool manyEntries);
     ~LinkFollower();
     LinkFollower(const LinkFollower&) = delete;
     LinkFollower& operator=(const LinkFollower&) = delete;
@@ -39,15 +41,31 @@ public:
     bool Stat(const DirEntry& entry, struct stat& info);
 
 private:
+    struct OpenFolder {
+        std::string path;
+        int fd;
+    };
     DirCache& cache_;
+    const Listing& listing_;
     const std::string& hostDir_;
     const std::string& driveRoot_;
+    bool many_ = false;
     int folder_ = -1;
-    std::string targetFolder_;  // the folder last stated in, open as target_
-    int target_ = -1;
+    size_t root_ = 0;  // the drive root's number in the cache
+    std::vector<OpenFolder> targets_;  // the folders links lead into, open
+    // The folder the last link checked led into, as its text names it, and
+    // the listing of the real folder inside the drive it turned out to be.
+    std::string checkedFolder_;
+    const Listing* checkedListing_ = nullptr;
 
+    LinkState& StateOf(const DirEntry& entry);
+    LinkState& TextOf(const DirEntry& entry);
+    std::string_view Text(const LinkState& link) const;
+    std::string_view Folder(const LinkState& link) const;
+    const char* Name(const LinkState& link) const;
+    bool StatTarget(const DirEntry& entry, struct stat& info);
     bool InsideByListings(const DirEntry& entry, struct stat& info);
-    bool StatIn(const std::string& folder, const std::string& name, struct stat& info);
+    bool StatIn(std::string_view folder, const char* name, struct stat& info);
 };
 
 }  // namespace platform::dos

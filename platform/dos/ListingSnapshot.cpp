@@ -85,7 +85,7 @@ bool ReadEntries(Listing& listing, size_t pos, uint64_t count) {
         if (kind == std::end(kKinds) || !NextString(bytes, size, pos, dos) || !IsDosName(dos) ||
             !NextString(bytes, size, pos, host) || !UsableHostName(host))
             return false;
-        listing.entries.push_back(DirEntry{host, DosName(), kind->kind, nullptr});
+        listing.entries.push_back(DirEntry{host, DosName(), kind->kind});
         listing.entries.back().dos.Assign(dos);
     }
     if (pos != size) return false;

@@ -161,7 +161,7 @@ void Walk(DosState& state, const Lexical& path, Need need, Resolved& result) {
                                      listing);
         const DirEntry* entry = listing->Find(path.names[i]);
         EntryKind kind = entry ? entry->kind : EntryKind::Outside;
-        if (kind == EntryKind::Link) kind = LinkFollower(state.cache, result.host, root, false).Follow(*entry).kind;
+        if (kind == EntryKind::Link) kind = LinkFollower(state.cache, *listing, result.host, root, false).Follow(*entry).kind;
         size_t folderLength = result.host.size();
         if (result.host.back() != '/') result.host += '/';
         if (entry) result.host += entry->host;
