@@ -1,6 +1,7 @@
 // The name benchmark: ReadFontNames against the pread floor and against
 // FreeType over a corpus of real TrueType files, the whole fontnames process
-// against the floor process, and the agreement of the names with FreeType's.
+// against the floor process (the median of interleaved runs, outputs
+// compared byte for byte), and the agreement of the names with FreeType's.
 //
 //   name_bench LIST [TOOL FLOOR_TOOL]   LIST: one host path of a .ttf per line
 //   name_bench --once FILE WARM         one call of each reader on FILE, after a
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -25,8 +27,10 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +40,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int Passes = 5;
+constexpr int ProcessRuns = 21;
+constexpr int AfreshRuns = 7;
 
 struct Corpus {
     std::vector<std::string> host, dos;
@@ -90,9 +96,13 @@ double BestPass(size_t files, const std::function<void(size_t)>& readOne) {
     return best;
 }
 
-// Wall time of one run of a program over the corpus, output to `outPath`.
-double RunProcess(const std::string& program, const std::vector<std::string>& files,
-                  const std::string& outPath) {
+// One run of a program over the corpus, its output to `outPath`: wall time
+// from spawn to exit, and the processor time it used (user and system).
+struct ProcessRun {
+    double wall = 0, cpu = 0;
+};
+
+ProcessRun RunProcess(const std::string& program, const std::vector<std::string>& files, const std::string& outPath) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& f : files) argv.push_back(const_cast<char*>(f.c_str()));
     argv.push_back(nullptr);
@@ -100,14 +110,32 @@ double RunProcess(const std::string& program, const std::vector<std::string>& fi
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    ProcessRun run;
     auto start = Clock::now();
     pid_t pid;
     int status = -1;
+    rusage usage{};
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0)
-        waitpid(pid, &status, 0);
-    double took = Seconds(Clock::now() - start);
+        wait4(pid, &status, 0, &usage);
+    run.wall = Seconds(Clock::now() - start);
+    auto time = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    run.cpu = time(usage.ru_utime) + time(usage.ru_stime);
     posix_spawn_file_actions_destroy(&actions);
-    return took;
+    return run;
+}
+
+// The listing snapshots the DOS view keeps beside the stored aliases.
+void RemoveSnapshots(const std::string& store) {
+    DIR* dir = opendir(store.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir))
+        if (entry->d_name[0] == 'L') unlink((store + "/" + entry->d_name).c_str());
+    closedir(dir);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 std::string Slurp(const std::string& path) {
@@ -207,15 +235,43 @@ int main(int argc, char** argv) {
     Row("HostToDosPath (tool's share)", pathTime, n, floorTime, "");
 
     if (argc == 4) {
+        // Whole processes, the floor and the tool in turn so that both meet
+        // the same machine; the median of the runs.
         std::string toolOut = std::string(argv[1]) + ".tool.out", floorOut = std::string(argv[1]) + ".floor.out";
-        double tool = 1e9, floorProc = 1e9;
-        for (int pass = 0; pass < Passes; ++pass) {
-            floorProc = std::min(floorProc, RunProcess(argv[3], corpus.host, floorOut));
-            tool = std::min(tool, RunProcess(argv[2], corpus.host, toolOut));
+        std::vector<double> floorWall, toolWall, floorCpu, toolCpu;
+        RunProcess(argv[3], corpus.host, floorOut);  // warm-up
+        RunProcess(argv[2], corpus.host, toolOut);
+        for (int run = 0; run < ProcessRuns; ++run) {
+            ProcessRun f = RunProcess(argv[3], corpus.host, floorOut);
+            ProcessRun t = RunProcess(argv[2], corpus.host, toolOut);
+            floorWall.push_back(f.wall);
+            floorCpu.push_back(f.cpu);
+            toolWall.push_back(t.wall);
+            toolCpu.push_back(t.cpu);
         }
-        std::printf("\n%-34s %10.2f ms\n", "floor process over the corpus", floorProc * 1e3);
-        std::printf("%-34s %10.2f ms %8.2fx  %s\n", "fontnames process over the corpus", tool * 1e3,
-                    tool / floorProc, tool <= 1.5 * floorProc ? "<= 1.5x: met" : "<= 1.5x: MISSED");
+        // After the folders changed: their snapshots gone, each run reads
+        // and names them again (and keeps them anew).
+        std::vector<double> afreshWall, afreshCpu;
+        const char* data = std::getenv("XDG_DATA_HOME");
+        std::string store = std::string(data ? data : "") + "/glyvant/dosnames";
+        for (int run = 0; data && run < AfreshRuns; ++run) {
+            RemoveSnapshots(store);
+            ProcessRun t = RunProcess(argv[2], corpus.host, toolOut);
+            afreshWall.push_back(t.wall);
+            afreshCpu.push_back(t.cpu);
+        }
+        double fw = Median(floorWall), tw = Median(toolWall), fc = Median(floorCpu), tc = Median(toolCpu);
+        std::printf("\nwhole processes over the corpus, median of %d interleaved runs:\n", ProcessRuns);
+        std::printf("%-34s %10s %10s\n", "", "wall", "processor");
+        std::printf("%-34s %7.2f ms %7.2f ms\n", "fontnames_floor (open, 2 preads)", fw * 1e3, fc * 1e3);
+        std::printf("%-34s %7.2f ms %7.2f ms\n", "fontnames", tw * 1e3, tc * 1e3);
+        std::printf("%-34s %9.2fx %9.2fx  %s\n", "fontnames vs floor", tw / fw, tc / fc,
+                    tw <= 1.2 * fw ? "<= 1.2x: met" : "<= 1.2x: MISSED");
+        if (!afreshWall.empty()) {
+            double aw = Median(afreshWall), ac = Median(afreshCpu);
+            std::printf("%-34s %7.2f ms %7.2f ms  %.2fx, %.2fx  (median of %d; no target)\n",
+                        "fontnames, folders read afresh", aw * 1e3, ac * 1e3, aw / fw, ac / fc, AfreshRuns);
+        }
         std::printf("%-34s %s\n", "outputs identical", Slurp(toolOut) == Slurp(floorOut) ? "yes" : "NO");
     }
 

@@ -2,8 +2,9 @@
 # The name benchmark: installs its corpus (real TrueType files from Debian's
 # font packages), builds its programs and prints, in one run, ReadFontNames
 # and the fontnames process against their pread floors and against FreeType,
-# the agreement of the names with FreeType's, and system call counts for one
-# file.   sh bench/run.sh BUILD_DIR
+# the agreement of the names with FreeType's, a folder of symbolic links
+# listed against one of hard links, and system call counts.
+#   sh bench/run.sh BUILD_DIR
 set -eu
 if [ $# -ne 1 ]; then
   echo "usage: sh bench/run.sh BUILD_DIR" >&2
@@ -17,7 +18,7 @@ packages="fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-noto-ui-cor
   fonts-liberation fonts-liberation2 fonts-freefont-ttf fonts-croscore fonts-crosextra-carlito
   fonts-crosextra-caladea fonts-lato fonts-open-sans fonts-roboto-unhinted"
 sh "$root/tools/deps.sh" $packages libfreetype-dev
-cmake --build "$build" --target name_bench fontnames fontnames_floor -j 4
+cmake --build "$build" --target name_bench fontnames fontnames_floor dir_bench -j 4
 
 list="$build/bench-corpus.txt"
 dpkg -L $packages 2>/dev/null | grep -i '\.ttf$' | sort -u | while read -r f; do
@@ -35,6 +36,15 @@ echo
 export XDG_DATA_HOME="$build/bench-home"
 mkdir -p "$XDG_DATA_HOME"
 "$build/bin/name_bench" "$list" "$build/bin/fontnames" "$build/bin/fontnames_floor"
+
+# A folder of symbolic links to the corpus' files against one of hard links,
+# listed as the program's file list lists them; a machine of its own.
+echo
+scratch="$build/bench-dirs"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+XDG_DATA_HOME="$scratch/home" "$build/bin/dir_bench" "$list" "$scratch/folders"
+rm -rf "$scratch"
 
 # System calls for one file: inside one process, between marker calls, after
 # a warm-up on another file of the same folder; and for a whole process.
@@ -64,4 +74,10 @@ awk '
 for program in fontnames fontnames_floor; do
   strace -f -c -o "$log.$program" "$build/bin/$program" "$one" >/dev/null
   printf "  %-20s %6s  (whole process)\n" "$program" "$(awk '$NF == "total" { print $4 }' "$log.$program")"
+done
+echo "system calls over the corpus (whole process):"
+for program in fontnames fontnames_floor; do
+  # shellcheck disable=SC2046
+  strace -f -c -o "$log.$program" "$build/bin/$program" $(cat "$list") >/dev/null
+  printf "  %-20s %6s\n" "$program" "$(awk '$NF == "total" { print $4 }' "$log.$program")"
 done

@@ -79,6 +79,7 @@ LONG QevStream::NewPosition(LONG position, LONG offset, int origin) {
 }
 
 QevStream& QevStream::Flush() {
+    if (mode == ModeIdle) return *this;  // nothing loaded, nothing changed: already empty
     SyncPositions();
     if (HasChanges()) {
         UINT done = 0;
@@ -124,6 +125,17 @@ QevStream& QevStream::Read(void* destination, UINT count) {
     }
     std::memcpy(destination, BufferedRead(count), count);
     return *this;
+}
+
+UINT QevStream::ReadUpTo(void* destination, UINT count) {
+    if (count == 0 || !IsOk()) return 0;
+    UINT done = 0;
+    Flush();
+    DeviceSeek(readPos, SeekStart);
+    WORD status = DeviceRead(destination, count, done);
+    if (status != ErrEndOfFile) RecordStatus(status);
+    readPos += done;
+    return done;
 }
 
 // Loads the buffer from readPos, or, once the stream is in error, lets the

@@ -61,6 +61,12 @@ public:
     bool SetBufferSize(UINT size);
     // Reads count bytes at the read position and advances it.
     QevStream& Read(void* destination, UINT count);
+    // Reads up to count bytes at the read position straight from the device
+    // (pending changes are written and the buffer emptied first) and advances
+    // past them; reaching the end of the device is no error. Returns the bytes
+    // read: 0 once the stream is in error. For callers that keep the bytes of
+    // a whole structure at once and so need no buffer of the stream's.
+    UINT ReadUpTo(void* destination, UINT count);
     // Writes count bytes at the write position and advances it.
     QevStream& Write(const void* source, UINT count);
     QevStream& SeekRead(LONG offset, int origin);

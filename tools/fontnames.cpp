@@ -16,6 +16,7 @@
 
 #include <platform_ext.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,16 +27,41 @@ namespace {
 constexpr int ExitExamined = 0, ExitNotExamined = 1, ExitUsage = 2;
 constexpr char Usage[] = "usage: fontnames [--copyright] FILE...\n";
 
+// Bytes written as \xHH: below 32, DEL and C1, and the backslash.
+constexpr bool Escaped(unsigned char c) { return c < 32 || (c >= 0x7F && c <= 0x9F) || c == '\\'; }
+
+struct EscapeTable {
+    bool escaped[256] = {};
+    constexpr EscapeTable() {
+        for (int c = 0; c < 256; ++c) escaped[c] = Escaped(static_cast<unsigned char>(c));
+    }
+};
+constexpr EscapeTable kEscape;
+
+// Whether any of the eight bytes of word is escaped, or is the NUL: bytes
+// below 32 or from 0x7F on (C1 and Latin-1 alike, the latter looked at one by
+// one), and the backslash.
+constexpr bool AnyEscaped(uint64_t word) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    auto hasZero = [](uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    bool below32 = ((word - ones * 0x20) & ~word & highs) != 0;
+    return below32 || (word & highs) != 0 || hasZero(word ^ (ones * 0x5C)) || hasZero(word ^ (ones * 0x7F));
+}
+
+// Runs of plain bytes are appended whole, eight bytes looked at at a time: a
+// corpus of a thousand paths is nearly all plain text.
 void AppendEscaped(std::string& out, const char* text) {
     static const char hex[] = "0123456789ABCDEF";
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        if (*p < 32 || (*p >= 0x7F && *p <= 0x9F) || *p == '\\') {
-            out += "\\x";
-            out += hex[*p >> 4];
-            out += hex[*p & 15];
-        } else {
-            out += static_cast<char>(*p);
-        }
+    const char* end = text + std::strlen(text);
+    for (const char* p = text; p < end;) {
+        const char* run = p;
+        for (uint64_t word; end - p >= 8 && (std::memcpy(&word, p, 8), !AnyEscaped(word));) p += 8;
+        while (p < end && !kEscape.escaped[static_cast<unsigned char>(*p)]) ++p;
+        out.append(run, static_cast<size_t>(p - run));
+        if (p == end) break;
+        unsigned char c = static_cast<unsigned char>(*p++);
+        const char escape[4] = {'\\', 'x', hex[c >> 4], hex[c & 15]};
+        out.append(escape, sizeof escape);
     }
 }
 
@@ -83,12 +109,17 @@ int main(int argc, char** argv) {
     }
     platform::KeepFolderListings();
     int status = ExitExamined;
-    std::string out;
+    std::string out, hostPath, dos;  // reused from file to file
+    // Room for every line at once: the output grows by no copying.
+    size_t room = 0;
+    for (const char* host : options.files) room += std::strlen(host) + 48;
+    out.reserve(room);
     for (const char* host : options.files) {
-        char fullName[256] = "", copyright[256] = "";
-        std::string dos;
+        char fullName[FontNameMaxBytes], copyright[FontNameMaxBytes];
+        fullName[0] = copyright[0] = '\0';
         const char* problem = nullptr;
-        if (!platform::HostToDosPath(host, dos, /*mapDeep=*/true)) {
+        hostPath.assign(host);
+        if (!platform::HostToDosPath(hostPath, dos, /*mapDeep=*/true)) {
             problem = "has no DOS path";
         } else if (ReadFontNames(dos.c_str(), fullName, options.copyright ? copyright : nullptr) == 0 &&
                    copyright[0] == '\0') {

@@ -32,15 +32,19 @@ uint64_t HashOf(std::string_view text) {
     return hash;
 }
 
+}  // namespace
+
 // 44 bits of the hash as a valid 8.3 name ("0123abcd.ef0"), which the DOS
 // view shows as it is, should anyone list the store's folder.
-std::string StoreFile(const std::string& storeFolder, const std::string& hostDir) {
+std::string AliasFile(const std::string& storeFolder, const std::string& hostDir) {
     uint64_t hash = HashOf(hostDir);
     char name[16];
     std::snprintf(name, sizeof name, "%08x.%03x", static_cast<unsigned>(hash >> 32),
                   static_cast<unsigned>((hash >> 20) & 0xFFF));
     return storeFolder + "/" + name;
 }
+
+namespace {
 
 // The next NUL-ended string of bytes from pos; false at the end or when
 // the last string lacks its NUL.
@@ -85,19 +89,20 @@ std::string AliasStoreFolder() { return GlyvantDataDir() + "/dosnames"; }
 
 void LoadAliases(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored) {
     stored.aliases.clear();
-    if (ReadGuarded(StoreFile(storeFolder, hostDir), kMaxStoreBytes, stored.bytes) != GuardedRead::Ok) return;
+    if (ReadGuarded(AliasFile(storeFolder, hostDir), kMaxStoreBytes, stored.bytes) != GuardedRead::Ok) return;
     std::string_view bytes = stored.bytes;
     size_t pos = 0;
     std::string_view magic, folder, alias, host;
     if (!NextString(bytes, pos, magic) || magic != kMagic) return;
     if (!NextString(bytes, pos, folder) || folder != hostDir) return;  // a hash twin's file
+    stored.aliases.reserve(bytes.size() / 24);  // a first guess: a pair of long names takes more
     while (NextString(bytes, pos, alias) && NextString(bytes, pos, host)) stored.aliases.emplace_back(host, alias);
     if (pos != bytes.size()) stored.aliases.clear();  // cut short: trust none of it
 }
 
 bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
                  const std::vector<std::pair<std::string, std::string>>& aliases) {
-    std::string file = StoreFile(storeFolder, hostDir);
+    std::string file = AliasFile(storeFolder, hostDir);
     if (aliases.empty()) return unlink(file.c_str()) == 0 || errno == ENOENT;
     std::string bytes;
     bytes.append(kMagic).append(1, '\0').append(hostDir).append(1, '\0');

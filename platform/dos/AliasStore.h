@@ -23,6 +23,10 @@ struct StoredAliases {
 // $XDG_DATA_HOME/glyvant/dosnames: the folder of the stored aliases.
 std::string AliasStoreFolder();
 
+// The host path of the file holding hostDir's aliases ("0123abcd.ef0", a
+// hash of the folder's path, in the store folder).
+std::string AliasFile(const std::string& storeFolder, const std::string& hostDir);
+
 // The aliases stored for hostDir under storeFolder; none when nothing is
 // stored or the file is not usable (damaged, too large, not a regular file,
 // or another folder's).

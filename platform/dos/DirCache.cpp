@@ -2,11 +2,11 @@
 
 #include "dos/AliasStore.h"
 #include "dos/DosName.h"
+#include "dos/ListingSnapshot.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <numeric>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -46,92 +46,71 @@ EntryKind KindOfMode(mode_t mode) {
     return EntryKind::Other;
 }
 
-EntryKind KindOf(const std::string& dir, const std::string& name, unsigned char type, const std::string& driveRoot,
-                 bool& link) {
-    link = type == DT_LNK;
+// From the folder read alone: a link is followed only when it is used.
+EntryKind KindOf(int dirFd, const char* name, unsigned char type) {
     if (type == DT_REG) return EntryKind::File;
     if (type == DT_DIR) return EntryKind::Directory;
-    std::string path = JoinHost(dir, name);
+    if (type == DT_LNK) return EntryKind::Link;
     struct stat info;
-    if (type == DT_UNKNOWN) {
-        if (lstat(path.c_str(), &info) != 0) return EntryKind::Other;
-        link = S_ISLNK(info.st_mode);
-        if (!link) return KindOfMode(info.st_mode);
-    }
-    if (!link) return EntryKind::Other;
-    // Every target lies on the host root's drive: only whether it exists is
-    // left to ask, and a dangling link leads nowhere, as out of any drive.
-    if (driveRoot == "/") return stat(path.c_str(), &info) == 0 ? KindOfMode(info.st_mode) : EntryKind::Outside;
-    if (!InsideDrive(path, driveRoot)) return EntryKind::Outside;
-    return stat(path.c_str(), &info) == 0 ? KindOfMode(info.st_mode) : EntryKind::Other;
-}
-
-// Puts the entries in the order of one of their names. Sorting indexes and
-// moving each entry once keeps big folders cheap; the names are compared as
-// views, which compile to a plain memcmp.
-void SortBy(std::vector<DirEntry>& entries, std::string DirEntry::*name) {
-    std::vector<size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return std::string_view(entries[a].*name) < std::string_view(entries[b].*name);
-    });
-    std::vector<DirEntry> sorted;
-    sorted.reserve(entries.size());
-    for (size_t index : order) sorted.push_back(std::move(entries[index]));
-    entries.swap(sorted);
+    if (type != DT_UNKNOWN || fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Other;
+    return S_ISLNK(info.st_mode) ? EntryKind::Link : KindOfMode(info.st_mode);
 }
 
 // Gives entry i its 8.3 name and indexes it, unless another entry has it or
 // it is kept for a stored entry the listing lacks.
-bool Claim(Listing& listing, size_t i, std::string& name, const std::unordered_set<std::string>& reserved) {
-    if (listing.byDos.count(name) || (!reserved.empty() && reserved.count(name))) return false;
+bool Claim(Listing& listing, size_t i, std::string_view name, const std::unordered_set<std::string>& reserved) {
+    if (!reserved.empty() && reserved.count(std::string(name))) return false;
     DirEntry& entry = listing.entries[i];
-    entry.dos = std::move(name);
-    listing.byDos.emplace(entry.dos, i);  // a view of the entry's own name
-    return true;
+    entry.dos.Assign(name);
+    if (listing.byDos.Insert(i, [&listing](size_t at) { return listing.DosOf(at); })) return true;
+    entry.dos.Clear();  // another entry has it
+    return false;
 }
 
 // A stored alias is used only as the DOS view would write it.
-bool UsableAlias(std::string_view alias) {
-    std::string upper;
-    return ToDosName(alias, upper) && upper == alias;
-}
+bool UsableAlias(std::string_view alias) { return IsDosName(alias); }
 
 bool IsOwnName(const DirEntry& entry) {
-    std::string upper;
-    return ToDosName(entry.host, upper) && upper == entry.dos;
+    char upper[kDosNameMax];
+    size_t length = ToDosName(entry.host, upper);
+    return length != 0 && std::string_view(upper, length) == entry.dos.View();
 }
 
-// Names every entry of a listing sorted by host name. Stored aliases come
-// first: an alias never moves while its entry exists, and one stored for a
-// name the listing lacks stays taken. Then own names, in the sorted order of
-// the host names (so of two names differing only in case the byte-wise
-// first, the upper-case one, keeps it), then new aliases with the lowest free
-// N, again in that order. The 8.3 index is built on the way: it is also the
-// set of names already taken. True when what is stored must change: a new
-// alias was given, a stored one was unusable, or a stored name is not listed.
+// Names every entry of a listing. Stored aliases come first: an alias never
+// moves while its entry exists, and one stored for a name the listing lacks
+// stays taken. Then own names, in the sorted order of the host names (so of
+// two names differing only in case the byte-wise first, the upper-case one,
+// keeps it), then new aliases with the lowest free N, again in that order.
+// Only the entries left without a stored alias are sorted: in a folder named
+// before, mostly none. The 8.3 index is built on the way: it is also the set
+// of names already taken. True when what is stored must change: a new alias
+// was given, a stored one was unusable, or a stored name is not listed.
 bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_set<std::string>& reserved) {
     std::vector<DirEntry>& entries = listing.entries;
-    listing.byDos.clear();
-    listing.byDos.reserve(entries.size());
+    auto dosOf = [&listing](size_t at) { return listing.DosOf(at); };
+    listing.byDos.Clear();
+    listing.byDos.Reserve(entries.size());
     reserved.clear();
-    for (DirEntry& entry : entries) entry.dos.clear();
+    for (DirEntry& entry : entries) entry.dos.Clear();
     bool changed = false;
-    std::string name;
     for (const auto& [host, alias] : stored.aliases) {
-        auto it = listing.byHost.find(host);
-        name.assign(alias);
-        if (it == listing.byHost.end()) {
+        size_t at = listing.byHost.Find(host, [&listing](size_t i) { return listing.HostOf(i); });
+        if (at == NameIndex::npos) {
             changed = true;
-            if (UsableAlias(alias) && !listing.byDos.count(name)) reserved.insert(name);
-        } else if (!entries[it->second].dos.empty() || !UsableAlias(alias) || !Claim(listing, it->second, name, reserved)) {
+            if (UsableAlias(alias) && listing.byDos.Find(alias, dosOf) == NameIndex::npos)
+                reserved.insert(std::string(alias));
+        } else if (!entries[at].dos.empty() || !UsableAlias(alias) || !Claim(listing, at, alias, reserved)) {
             changed = true;  // a second alias for one entry, or one alias twice
         }
     }
-    std::vector<size_t> needAlias;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i].dos.empty()) continue;
-        if (!ToDosName(entries[i].host, name) || !Claim(listing, i, name, reserved)) needAlias.push_back(i);
+    std::vector<size_t> unnamed, needAlias;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].dos.empty()) unnamed.push_back(i);
+    std::sort(unnamed.begin(), unnamed.end(), [&](size_t a, size_t b) { return entries[a].host < entries[b].host; });
+    char own[kDosNameMax];
+    for (size_t i : unnamed) {
+        size_t length = ToDosName(entries[i].host, own);
+        if (length == 0 || !Claim(listing, i, std::string_view(own, length), reserved)) needAlias.push_back(i);
     }
     changed = changed || !needAlias.empty();
     // Numbers below a stem's counter are all taken already (names are only
@@ -155,7 +134,7 @@ bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_s
 // its stored alias given up.
 bool Gone(const std::string& hostDir, std::string_view name) {
     struct stat info;
-    return lstat(JoinHost(hostDir, std::string(name)).c_str(), &info) != 0 && errno == ENOENT;
+    return lstat(JoinHost(hostDir, name).c_str(), &info) != 0 && errno == ENOENT;
 }
 
 // Names the listing's entries from the stored aliases, and stores what
@@ -185,7 +164,7 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
     AssignNames(listing, stored, reserved);
     std::vector<std::pair<std::string, std::string>> wanted;
     for (const DirEntry& entry : listing.entries)
-        if (!IsOwnName(entry)) wanted.emplace_back(entry.host, entry.dos);
+        if (!IsOwnName(entry)) wanted.emplace_back(entry.host, entry.dos.View());
     for (auto& pair : absent)
         if (reserved.erase(pair.second)) wanted.push_back(std::move(pair));
     std::sort(before.begin(), before.end());
@@ -194,34 +173,43 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
 }
 
 // The entries of the open folder fd, read straight from the kernel in large
-// batches: no stream around it, and the folder's identity comes from the
-// same descriptor, so listing a folder costs its open, one fstat, the reads
-// and the close.
-bool ReadEntries(int fd, const std::string& hostDir, const std::string& driveRoot, std::vector<DirEntry>& entries) {
+// batches: no stream around it, so listing a folder costs its open, the
+// reads and the close. The names go into one block, and the entries are made
+// once all are read.
+bool ReadEntries(int fd, Listing& listing) {
+    struct Read {
+        uint32_t offset, length;
+        EntryKind kind;
+    };
+    std::vector<Read> read;
+    std::string& names = listing.names;
     alignas(8) static char buffer[32768];
     for (;;) {
         ssize_t length = getdents64(fd, buffer, sizeof buffer);
         if (length < 0 && errno == EINTR) continue;
         if (length < 0) return false;
-        if (length == 0) return true;
+        if (length == 0) break;
         for (ssize_t offset = 0; offset < length;) {
             const auto* item = reinterpret_cast<const dirent64*>(buffer + offset);
             offset += item->d_reclen;
             std::string_view name = item->d_name;
             if (name == "." || name == "..") continue;
-            DirEntry entry{std::string(), std::string(name), EntryKind::Other, false};
-            entry.kind = KindOf(hostDir, entry.host, item->d_type, driveRoot, entry.link);
-            entries.push_back(std::move(entry));
+            read.push_back(Read{static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()),
+                                KindOf(fd, item->d_name, item->d_type)});
+            names.append(name.data(), name.size() + 1);  // with its NUL
         }
     }
+    auto nameOf = [&names](const Read& r) { return std::string_view(names.data() + r.offset, r.length); };
+    listing.entries.reserve(read.size());
+    for (const Read& r : read) listing.entries.push_back(DirEntry{nameOf(r), DosName(), r.kind});
+    return true;
 }
 
-ListStatus ReadListing(int fd, const std::string& hostDir, const std::string& driveRoot,
-                       const std::string& storeFolder, Listing& listing) {
-    if (!ReadEntries(fd, hostDir, driveRoot, listing.entries)) return ListStatus::Unreadable;
-    SortBy(listing.entries, &DirEntry::host);
-    listing.byHost.reserve(listing.entries.size());
-    for (size_t i = 0; i < listing.entries.size(); ++i) listing.byHost.emplace(listing.entries[i].host, i);
+ListStatus ReadListing(int fd, const std::string& hostDir, const std::string& storeFolder, Listing& listing) {
+    if (!ReadEntries(fd, listing)) return ListStatus::Unreadable;
+    listing.byHost.Reserve(listing.entries.size());
+    for (size_t i = 0; i < listing.entries.size(); ++i)
+        listing.byHost.Insert(i, [&listing](size_t at) { return listing.HostOf(at); });
     NameEntries(listing, hostDir, storeFolder);
     return ListStatus::Ok;
 }
@@ -235,14 +223,26 @@ ListStatus WhyNotOpened(const std::string& hostDir) {
 
 }  // namespace
 
-const DirEntry* Listing::Find(const std::string& dosName) const {
-    auto it = byDos.find(dosName);
-    return it == byDos.end() ? nullptr : &entries[it->second];
+const DirEntry* Listing::Find(std::string_view dosName) const {
+    size_t at = lastFound < entries.size() && entries[lastFound].dos.View() == dosName
+                    ? lastFound
+                    : byDos.Find(dosName, [this](size_t i) { return DosOf(i); });
+    if (at == NameIndex::npos) return nullptr;
+    lastFound = at;
+    return &entries[at];
 }
 
 const DirEntry* Listing::FindHost(std::string_view hostName) const {
-    auto it = byHost.find(hostName);
-    return it == byHost.end() ? nullptr : &entries[it->second];
+    size_t at = NameIndex::npos;
+    if (lastFound + 1 < entries.size() && entries[lastFound + 1].host == hostName)
+        at = lastFound + 1;
+    else if (lastFound < entries.size() && entries[lastFound].host == hostName)
+        at = lastFound;
+    else
+        at = byHost.Find(hostName, [this](size_t i) { return HostOf(i); });
+    if (at == NameIndex::npos) return nullptr;
+    lastFound = at;
+    return &entries[at];
 }
 
 void DirCache::Sync() {
@@ -298,7 +298,7 @@ void DirCache::Clear() {
     storeFolder_.clear();
 }
 
-const Listing* DirCache::Get(const std::string& hostDir, const std::string& driveRoot, ListStatus& status) {
+const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
     auto found = listings_.find(hostDir);
     if (found != listings_.end() && found->second->watched) {
         status = ListStatus::Ok;
@@ -312,24 +312,30 @@ const Listing* DirCache::Get(const std::string& hostDir, const std::string& driv
         status = ListStatus::Ok;
         return slot.get();
     }
-    // O_DIRECTORY: anything else (a FIFO above all) fails without being opened.
-    int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || fstat(fd, &info) != 0) {
-        status = fd < 0 ? WhyNotOpened(hostDir) : ListStatus::Unreadable;
-        if (fd >= 0) close(fd);
-        if (slot) ++generation_;
-        listings_.erase(hostDir);
-        return nullptr;
-    }
     auto fresh = std::make_unique<Listing>();
     fresh->watched = keep_ || Watch(hostDir);  // before reading: no change slips between
-    fresh->device = info.st_dev;
-    fresh->inode = info.st_ino;
-    fresh->modified = info.st_mtim;
-    fresh->trusted = ReadLateEnough(info.st_mtim);
     if (storeFolder_.empty()) storeFolder_ = AliasStoreFolder();
-    status = ReadListing(fd, hostDir, driveRoot, storeFolder_, *fresh);
-    close(fd);
+    // The folder's stamp is taken before it is read: a change after it leaves
+    // the stamp behind, and the snapshot made from the reading stale.
+    bool stamped = stat(hostDir.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (stamped) {
+        fresh->device = info.st_dev;
+        fresh->inode = info.st_ino;
+        fresh->modified = info.st_mtim;
+        fresh->trusted = ReadLateEnough(info.st_mtim);
+    }
+    if (stamped && LoadSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh)) {
+        status = ListStatus::Ok;
+    } else {
+        // O_DIRECTORY: anything else (a FIFO above all) fails without being opened.
+        int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        status = fd < 0 ? WhyNotOpened(hostDir) : ReadListing(fd, hostDir, storeFolder_, *fresh);
+        // Kept for the next process when read late enough after the last
+        // change; not the store's own folder, which every snapshot changes.
+        if (status == ListStatus::Ok && stamped && fresh->trusted && hostDir != storeFolder_ && SnapshotsHold(fd))
+            SaveSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh);
+        if (fd >= 0) close(fd);
+    }
     if (slot) ++generation_;  // the listing it replaces may still be pointed at
     if (status != ListStatus::Ok) {
         listings_.erase(hostDir);
@@ -339,14 +345,32 @@ const Listing* DirCache::Get(const std::string& hostDir, const std::string& driv
     return slot.get();
 }
 
+size_t DirCache::RootNumber(const std::string& driveRoot) {
+    for (size_t i = 0; i < roots_.size(); ++i)
+        if (roots_[i] == driveRoot) return i;
+    roots_.push_back(driveRoot);
+    return roots_.size() - 1;
+}
+
+const Listing* DirCache::Known(const std::string& hostDir) {
+    auto found = listings_.find(hostDir);
+    if (found != listings_.end()) return found->second && found->second->watched ? found->second.get() : nullptr;
+    ListStatus status;
+    return Get(hostDir, status);
+}
+
 void DirCache::Invalidate(const std::string& hostDir) {
     std::string key = hostDir;
     while (key.size() > 1 && key.back() == '/') key.pop_back();
     if (listings_.erase(key)) ++generation_;
 }
 
-std::string JoinHost(const std::string& dir, const std::string& name) {
-    return (!dir.empty() && dir.back() == '/') ? dir + name : dir + "/" + name;
+std::string JoinHost(const std::string& dir, std::string_view name) {
+    std::string path;
+    path.reserve(dir.size() + 1 + name.size());
+    path.append(dir);
+    if (path.empty() || path.back() != '/') path += '/';
+    return path.append(name);
 }
 
 bool InsideDrive(const std::string& hostPath, const std::string& driveRoot) {

@@ -7,6 +7,11 @@
 #ifndef GLYVANT_PLATFORM_DIR_CACHE_H
 #define GLYVANT_PLATFORM_DIR_CACHE_H
 
+#include "dos/NameIndex.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -19,43 +24,98 @@
 namespace platform::dos {
 
 enum class EntryKind {
-    File,       // a regular file (or a link to one inside the drive)
-    Directory,  // a folder (or a link to one inside the drive)
-    Other,      // FIFO, device, socket, dangling link: never opened
-    Outside,    // a link leading out of the drive's folder: not followed
+    File,       // a regular file
+    Directory,  // a folder
+    Other,      // FIFO, device, socket: never opened
+    Link,       // a symbolic link: what it leads to is looked at on use (LinkFollower)
+    Outside,    // a link out of the drive's folder, or to nothing: what LinkFollower may answer
+};
+
+// A symbolic link's last confinement check: whether its target lay inside
+// the drive, for which target, drive and generation of the cache.
+struct LinkCheck {
+    unsigned long generation = 0;
+    size_t root = 0;  // the drive root's number in the cache
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool inside = false;
+    bool made = false;
+};
+
+// What is known of a symbolic link once followed: its text, read once (a
+// link is never changed in place: a new one is a new entry), the folder the
+// text leads into and the name there, and its last confinement check. The
+// texts lie in the listing's link texts, each ended by a NUL.
+struct LinkState {
+    bool followed = false;
+    bool textRead = false;
+    bool inOwnFolder = false;  // a text without a folder: the link's own
+    uint32_t textAt = 0;
+    uint32_t nameAt = 0;       // the name the text leads to, in the link texts
+    uint32_t folderAt = 0;     // the folder it lies in, in the link texts; size 0: none
+    uint32_t folderSize = 0;
+    LinkCheck check;
+};
+
+// An 8.3 name held in place (12 characters at most): a listing of a
+// thousand entries allocates nothing for them.
+class DosName {
+public:
+    static constexpr size_t kMax = 12;
+    void Assign(std::string_view name) {
+        size_ = static_cast<unsigned char>(std::min(name.size(), kMax));
+        std::memcpy(text_, name.data(), size_);
+    }
+    void Clear() { size_ = 0; }
+    bool empty() const { return size_ == 0; }
+    size_t size() const { return size_; }
+    std::string_view View() const { return {text_, size_}; }
+    operator std::string_view() const { return View(); }
+
+private:
+    char text_[kMax];
+    unsigned char size_ = 0;
 };
 
 struct DirEntry {
-    std::string dos;   // 8.3 name, upper case
-    std::string host;  // the host entry's own name
+    std::string_view host;  // the host entry's own name, NUL-ended in its listing's names
+    DosName dos;            // 8.3 name, upper case
     EntryKind kind;
-    bool link;         // a symbolic link (its target is checked again on use)
 };
 
 struct Listing {
-    std::vector<DirEntry> entries;  // in the byte order of the host names
-    // Host name -> index in entries. The views point into entries, which
-    // never change once the listing is read.
-    std::unordered_map<std::string_view, size_t> byHost;
-    // 8.3 name -> index in entries, the same way: every path component
-    // resolved is one lookup here.
-    std::unordered_map<std::string_view, size_t> byDos;
+    std::string names;              // the bytes holding every host name, each ended by a NUL
+    std::vector<DirEntry> entries;  // in the order the host gave them
+    // Host name -> index in entries; 8.3 name -> index in entries: every
+    // path component resolved is one lookup in one of them.
+    NameIndex byHost;
+    NameIndex byDos;
     dev_t device = 0;
     ino_t inode = 0;
     timespec modified{};
     bool watched = false;  // the host reports changes, or listings are kept: reuse without a stat
     bool trusted = false;  // unwatched: read late enough after the last change
+    mutable size_t lastFound = 0;  // the entry the last lookup found
+    // What the links among the entries lead to: a state per entry, made
+    // when the first link is followed (LinkFollower), and their texts.
+    mutable std::vector<LinkState> links;
+    mutable std::string linkTexts;
 
     Listing() = default;
-    // A copy's indexes would still point into the original's entries; moving
-    // keeps the entries' storage, and so the views, intact.
+    // The entries view the names where they lie: a listing stays where it
+    // was made (the cache holds it by pointer).
     Listing(const Listing&) = delete;
     Listing& operator=(const Listing&) = delete;
-    Listing(Listing&&) = default;
-    Listing& operator=(Listing&&) = default;
 
-    const DirEntry* Find(const std::string& dosName) const;
+    // Each looks at the entry last found (and, for a host name, the one
+    // after it) before the index: a tool going through a folder's files in
+    // order, translating each file's host path and then opening its DOS
+    // path, finds every entry where its last lookup left off.
+    const DirEntry* Find(std::string_view dosName) const;
     const DirEntry* FindHost(std::string_view hostName) const;
+    // The name functions of the two indexes.
+    std::string_view HostOf(size_t i) const { return entries[i].host; }
+    std::string_view DosOf(size_t i) const { return entries[i].dos; }
 };
 
 enum class ListStatus { Ok, Missing, NotFolder, Unreadable };
@@ -69,10 +129,16 @@ public:
     // replaced, so that caches derived from the listings (or pointing at
     // them) can tell they may be stale.
     unsigned long Generation() const { return generation_; }
-    // The listing of hostDir, whose entries must stay within driveRoot.
-    // Null with the reason when the folder cannot be listed.
-    const Listing* Get(const std::string& hostDir, const std::string& driveRoot,
-                       ListStatus& status);
+    // The listing of hostDir. Null with the reason when the folder cannot be
+    // listed.
+    const Listing* Get(const std::string& hostDir, ListStatus& status);
+    // A listing the cache holds and may use without a look at the host, or
+    // one read now for a folder it does not hold; never one replaced, so the
+    // listings a caller holds stay. Null when neither is at hand.
+    const Listing* Known(const std::string& hostDir);
+    // A number for a drive's root, the same for the same root for as long as
+    // the cache lives: a link's check names the drive it was made for.
+    size_t RootNumber(const std::string& driveRoot);
     void Invalidate(const std::string& hostDir);
     // Forgets every listing and stops watching; listings are watched again.
     void Clear();
@@ -93,11 +159,13 @@ private:
 
     bool Watch(const std::string& hostDir);
     void Forget(const std::string& hostDir, bool withSubfolders);
+    std::vector<std::string> roots_;  // the drive roots links were checked against
 };
 
 // Joins a host folder and an entry name ("/" + "etc" is "/etc").
-std::string JoinHost(const std::string& dir, const std::string& name);
-// True when the link's target (after every link) lies in driveRoot.
+std::string JoinHost(const std::string& dir, std::string_view name);
+// True when the link's target (after every link) lies in driveRoot, as the
+// host resolves it.
 bool InsideDrive(const std::string& hostPath, const std::string& driveRoot);
 
 }  // namespace platform::dos

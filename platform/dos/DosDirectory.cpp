@@ -3,6 +3,7 @@
 #include "dos/DosMachine.h"
 
 #include "dos/DosState.h"
+#include "dos/LinkFollower.h"
 
 #include <windows.h>
 
@@ -26,19 +27,20 @@ std::vector<std::string> NamesOf(const std::string& dos) {
     return names;
 }
 
-Listed ListedOf(const std::string& hostDir, const DirEntry& entry) {
+Listed ListedOf(const DirEntry& entry, bool directory, mode_t mode) {
     Listed listed;
     listed.name = entry.dos;
-    listed.directory = entry.kind == EntryKind::Directory;
-    struct stat info;
+    listed.directory = directory;
     // The owner's write bit stands for the DOS read-only attribute.
-    listed.readOnly = stat(JoinHost(hostDir, entry.host).c_str(), &info) == 0 && !(info.st_mode & S_IWUSR);
+    listed.readOnly = !(mode & S_IWUSR);
     listed.hidden = entry.host[0] == '.';
     return listed;
 }
 
 }  // namespace
 
+// One stat per entry, relative to the folder opened once: it gives the
+// read-only attribute, and for a link what it leads to.
 int List(const std::string& dosDir, std::vector<Listed>& entries) {
     entries.clear();
     Resolved dir = Resolve(dosDir, Need::Existing);
@@ -47,12 +49,23 @@ int List(const std::string& dosDir, std::vector<Listed>& entries) {
     DosState& state = State();
     const std::string& root = state.drives.Root(dir.drive);
     ListStatus status;
-    const Listing* listing = state.cache.Get(dir.host, root, status);
+    const Listing* listing = state.cache.Get(dir.host, status);
     if (!listing) return status == ListStatus::Unreadable ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
+    LinkFollower follower(state.cache, *listing, dir.host, root, /*manyEntries=*/true);
+    entries.reserve(listing->entries.size());
     for (const DirEntry& entry : listing->entries) {
-        bool usable = entry.kind == EntryKind::File || entry.kind == EntryKind::Directory;
-        if (usable && entry.link) usable = InsideDrive(JoinHost(dir.host, entry.host), root);
-        if (usable) entries.push_back(ListedOf(dir.host, entry));
+        EntryKind kind = entry.kind;
+        mode_t mode = 0;
+        if (kind == EntryKind::Link) {
+            LinkTarget target = follower.Follow(entry);
+            kind = target.kind;
+            mode = target.mode;
+        } else if (kind == EntryKind::File || kind == EntryKind::Directory) {
+            struct stat info;
+            mode = follower.Stat(entry, info) ? info.st_mode : S_IWUSR;  // gone since it was listed: not read-only
+        }
+        if (kind == EntryKind::File || kind == EntryKind::Directory)
+            entries.push_back(ListedOf(entry, kind == EntryKind::Directory, mode));
     }
     std::sort(entries.begin(), entries.end(), [](const Listed& a, const Listed& b) { return a.name < b.name; });
     return 0;

@@ -2,6 +2,7 @@
 
 #include "dos/CanonicalPath.h"
 #include "dos/DosName.h"
+#include "dos/LinkFollower.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,10 +39,10 @@ char DeepestDrive(DriveMap& drives, const std::string& host) {
 }
 
 // Whether host names an entry directly inside folder.
-bool InFolder(const std::string& folder, const std::string& host) {
+bool InFolder(std::string_view folder, std::string_view host) {
     size_t n = folder.size();
-    return host.size() > n + 1 && host.compare(0, n, folder) == 0 && host[n] == '/' &&
-           host.find('/', n + 1) == std::string::npos;
+    return host.size() > n + 1 && host[n] == '/' && host.substr(0, n) == folder &&
+           host.find('/', n + 1) == std::string_view::npos;
 }
 
 // The 8.3 names of the host components of host below root, listing each
@@ -70,17 +71,20 @@ bool NamesBelow(DosState& state, char letter, const std::string& root, const std
         size_t next = nextComponent(end);
         bool last = next == std::string::npos;
         ListStatus status;
-        const Listing* listing = state.cache.Get(dir, root, status);
+        const Listing* listing = state.cache.Get(dir, status);
         if (!listing) return false;
         unseenChangesImpossible = unseenChangesImpossible && listing->watched;
         if (last && !fromMemo && unseenChangesImpossible && !names.empty())
-            memo.Keep(state.cache, letter, root, dir, names, names.size());
+            memo.Keep(state.cache, state.drives, letter, root, dir, names, names.size(), listing);
         const DirEntry* entry = listing->FindHost(part);
-        if (entry && (entry->kind == EntryKind::Directory || (last && entry->kind != EntryKind::Outside))) {
-            linkOnWay = linkOnWay || (entry->link && !last);
-            names.push_back(entry->dos);
-            lastIsFolder = entry->kind == EntryKind::Directory;
-            unseenChangesImpossible = unseenChangesImpossible && !entry->link;
+        EntryKind kind = entry ? entry->kind : EntryKind::Outside;
+        bool link = kind == EntryKind::Link;
+        if (link) kind = LinkFollower(state.cache, *listing, dir, root, false).Follow(*entry).kind;
+        if (entry && (kind == EntryKind::Directory || (last && kind != EntryKind::Outside))) {
+            linkOnWay = linkOnWay || (link && !last);
+            names.emplace_back(entry->dos.View());
+            lastIsFolder = kind == EntryKind::Directory;
+            unseenChangesImpossible = unseenChangesImpossible && !link;
         } else if (!entry && last && ToDosName(part, upper) && !listing->Find(upper)) {
             names.push_back(upper);  // a file yet to be made
             lastIsFolder = false;
@@ -164,6 +168,24 @@ std::string DosPathOf(char letter, const std::vector<std::string>& names, size_t
         path += names[i];
     }
     return path;
+}
+
+bool DosPathInLastFolder(const std::string& host, std::string& dosPath) {
+    DosState& state = State();
+    const FolderMemo& memo = state.lastHostFolder;
+    if (!memo.Current(state.cache, state.drives) || memo.driveInside || !InFolder(memo.host, host)) return false;
+    std::string_view name(host.data() + memo.host.size() + 1, host.size() - memo.host.size() - 1);
+    if (name == "." || name == "..") return false;
+    const DirEntry* entry = memo.listing->FindHost(name);
+    if (!entry || entry->kind != EntryKind::File) return false;
+    // DOS's limits: the folder without its drive, and the whole path.
+    size_t length = memo.dos.size() + 1 + entry->dos.size();
+    if (memo.dos.size() - 2 > kMaxDirectory || length > kMaxPath) return false;
+    dosPath.reserve(length);
+    dosPath.assign(memo.dos);
+    dosPath.push_back('\\');
+    dosPath.append(entry->dos.View());
+    return true;
 }
 
 bool HostToDos(const std::string& host, bool isFolder, bool mapDeep, char& letter,

@@ -5,6 +5,7 @@
 #define GLYVANT_PLATFORM_DOS_MACHINE_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::dos {
@@ -33,7 +34,7 @@ struct Resolved {
 // Resolves a DOS path, absolute or relative to the current drive and
 // directory, checking DOS's limits, readiness of the drive (with the error
 // mode's critical-error handling) and confinement to the drive's folder.
-Resolved Resolve(const std::string& dosPath, Need need);
+Resolved Resolve(std::string_view dosPath, Need need);
 
 // The platform created, removed or renamed entries in this host folder.
 void Invalidate(const std::string& hostDir);

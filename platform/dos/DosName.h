@@ -17,11 +17,17 @@ bool IsDosNameChar(char c);
 // optionally a dot and 1 to 3 extension characters) and gives it in upper
 // case. False for anything else, "." and ".." included.
 bool ToDosName(std::string_view component, std::string& upper);
+// The same into a buffer of 12 bytes, returning the name's length: 0 when the
+// component is no 8.3 name.
+constexpr size_t kDosNameMax = 12;
+size_t ToDosName(std::string_view component, char* upper);
+// True for a name as the DOS view writes one: a valid 8.3 name, upper case.
+bool IsDosName(std::string_view name);
 
 // The alias stem and extension of a host name that is not a usable 8.3 name:
 // leading dots are dropped, the last dot splits, and only valid characters
 // are kept (upper case), the stem cut to 6 and the extension to 3.
-void AliasParts(const std::string& hostName, std::string& stem, std::string& ext);
+void AliasParts(std::string_view hostName, std::string& stem, std::string& ext);
 
 // "STEM~N.EXT", the stem shortened so that the name part stays within 8.
 std::string AliasName(const std::string& stem, const std::string& ext, int n);

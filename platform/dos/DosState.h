@@ -45,6 +45,11 @@ void ResetDosState();
 bool HostToDos(const std::string& host, bool isFolder, bool mapDeep, char& letter,
                std::vector<std::string>& names, bool synced = false, bool* linkOnWay = nullptr);
 
+// The DOS path of a host file directly in the folder of the last host path
+// translated, from that folder's memo alone (as HostToDos would give it);
+// false when the memo cannot answer for it.
+bool DosPathInLastFolder(const std::string& host, std::string& dosPath);
+
 // "C:\A\B" from a letter and names; "\A\B" when letter is 0.
 std::string DosPathOf(char letter, const std::vector<std::string>& names, size_t count);
 

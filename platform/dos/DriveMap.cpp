@@ -80,6 +80,7 @@ Drive* DriveMap::Find(char letter) {
 }
 
 void DriveMap::Build() {
+    ++changes_;
     drives_ = {};
     std::string data = GlyvantDataDir();
     std::string system = data + "/c";
@@ -106,6 +107,7 @@ void DriveMap::Build() {
 void DriveMap::Map(char letter, const std::string& folder) {
     Drive* drive = Find(letter);
     if (!drive) return;
+    ++changes_;
     *drive = Drive{};
     if (folder.empty()) return;
     drive->mapped = true;
@@ -162,7 +164,10 @@ const std::string& DriveMap::Root(char letter) {
     static const std::string none;
     Drive* drive = Find(letter);
     if (!drive || !drive->mapped) return none;
-    if (!drive->canonical && drive->root[0] == '/') drive->canonical = Canonical(drive->root);
+    if (!drive->canonical && drive->root[0] == '/') {
+        drive->canonical = Canonical(drive->root);
+        if (drive->canonical) ++changes_;
+    }
     return drive->root;
 }
 

@@ -38,6 +38,9 @@ public:
     bool IsReady(char letter);
     // The highest mapped letter's number (A: = 1), as DOS counts drives.
     int Count() const;
+    // Counts every change of a letter's mapping or root, so that what was
+    // derived from the map can tell it may be stale.
+    unsigned long Changes() const { return changes_; }
 
     char current = 'C';
 
@@ -45,6 +48,7 @@ public:
 
 private:
     std::array<Drive, 26> drives_;
+    unsigned long changes_ = 0;
     void Map(char letter, const std::string& folder);
     void ReadSettingsFile(const std::string& path);
     void ReadEnvironment();

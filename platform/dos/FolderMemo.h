@@ -3,11 +3,14 @@
 // drive's root to it. It holds while the listing cache's generation stands,
 // and is kept only where every listing on the way is watched (or kept) and
 // no link lies on the way: nothing else could change the walk's outcome
-// unseen. The folder's own listing is still asked of the cache each time.
+// unseen. A path naming an entry of the folder itself is answered from the
+// memo alone (its DOS path and its listing) while the drive map is also as
+// it was.
 #ifndef GLYVANT_PLATFORM_FOLDER_MEMO_H
 #define GLYVANT_PLATFORM_FOLDER_MEMO_H
 
 #include "dos/DirCache.h"
+#include "dos/DriveMap.h"
 
 #include <string>
 #include <string_view>
@@ -17,24 +20,27 @@ namespace platform::dos {
 
 struct FolderMemo {
     bool kept = false;
-    unsigned long generation = 0;
+    unsigned long generation = 0;    // the listing cache's
+    unsigned long driveChanges = 0;  // the drive map's
     char drive = 0;
     std::string root;                // the drive's host folder
     std::string host;                // the folder's host path
     std::vector<std::string> names;  // its 8.3 names below the root
+    std::string dos;                 // its DOS path, "C:\A\B"
+    const Listing* listing = nullptr;  // its listing, good while the generation stands
+    bool driveInside = false;        // a drive's root lies inside the folder
 
     bool Holds(const DirCache& cache, char letter, const std::string& driveRoot) const {
         return kept && generation == cache.Generation() && drive == letter && root == driveRoot;
     }
-    void Keep(const DirCache& cache, char letter, const std::string& driveRoot, std::string_view hostFolder,
-              const std::vector<std::string>& dosNames, size_t count) {
-        kept = true;
-        generation = cache.Generation();
-        drive = letter;
-        root = driveRoot;
-        host.assign(hostFolder.data(), hostFolder.size());
-        names.assign(dosNames.begin(), dosNames.begin() + static_cast<std::ptrdiff_t>(count));
+    // Holds for every entry of the folder: neither the listings nor the drive
+    // map changed since it was kept.
+    bool Current(const DirCache& cache, const DriveMap& drives) const {
+        return kept && generation == cache.Generation() && driveChanges == drives.Changes();
     }
+    void Keep(const DirCache& cache, DriveMap& drives, char letter, const std::string& driveRoot,
+              std::string_view hostFolder, const std::vector<std::string>& dosNames, size_t count,
+              const Listing* folderListing);
     void Forget() { kept = false; }
 };
 

@@ -95,6 +95,8 @@ bool LexicallyCanonical(const std::string& path) {
 
 bool HostToDosPath(const std::string& hostPath, std::string& dosPath, bool mapDeep) {
     dos::State().cache.Sync();
+    // A tool going through a folder's files: one lookup in its listing each.
+    if (dos::DosPathInLastFolder(hostPath, dosPath)) return true;
     bool isFolder = false;  // the listing tells
     char letter = 0;
     std::vector<std::string> names;

@@ -6,6 +6,7 @@
 #include "dos/CriticalError.h"
 #include "dos/DosName.h"
 #include "dos/DosState.h"
+#include "dos/LinkFollower.h"
 #include "trace/FaultState.h"
 
 #include <windows.h>
@@ -36,7 +37,7 @@ struct Lexical {
 };
 
 // "C:", the current directory when relative, then each component.
-Lexical Parse(const std::string& path, DosState& state) {
+Lexical Parse(std::string_view path, DosState& state) {
     Lexical result;
     size_t pos = 0;
     result.drive = state.drives.current;
@@ -103,7 +104,7 @@ const Listing* RootListing(DosState& state, char drive, std::string& root, int& 
         const Listing* listing = nullptr;
         root = state.drives.Root(drive);
         if (!faults::DriveNotReady(drive) && !root.empty() && root[0] == '/')
-            listing = state.cache.Get(root, root, status);
+            listing = state.cache.Get(root, status);
         if (listing) return listing;
         if (status == ListStatus::Unreadable) {
             error = DOSERR_ACCESS_DENIED;
@@ -135,7 +136,7 @@ size_t WalkStart(DosState& state, const Lexical& path, const std::string& root, 
         !std::equal(memo.names.begin(), memo.names.end(), path.names.begin()))
         return 0;
     ListStatus status = ListStatus::Missing;
-    const Listing* folder = state.cache.Get(memo.host, root, status);
+    const Listing* folder = state.cache.Get(memo.host, status);
     if (!folder) return 0;
     listing = folder;
     host = memo.host;
@@ -156,12 +157,15 @@ void Walk(DosState& state, const Lexical& path, Need need, Resolved& result) {
     for (size_t i = start; i < path.names.size(); ++i) {
         bool last = i + 1 == path.names.size();
         if (last && i > 0 && unseenChangesImpossible)
-            state.lastDosFolder.Keep(state.cache, path.drive, root, result.host, path.names, i);
+            state.lastDosFolder.Keep(state.cache, state.drives, path.drive, root, result.host, path.names, i,
+                                     listing);
         const DirEntry* entry = listing->Find(path.names[i]);
+        EntryKind kind = entry ? entry->kind : EntryKind::Outside;
+        if (kind == EntryKind::Link) kind = LinkFollower(state.cache, *listing, result.host, root, false).Follow(*entry).kind;
         size_t folderLength = result.host.size();
         if (result.host.back() != '/') result.host += '/';
         if (entry) result.host += entry->host;
-        bool outside = entry && (entry->kind == EntryKind::Outside || (entry->link && !InsideDrive(result.host, root)));
+        bool outside = entry && kind == EntryKind::Outside;
         if (!entry || outside) {
             result.host.resize(folderLength);
             if (last && need == Need::Creatable && !path.mustBeFolder) {
@@ -174,25 +178,60 @@ void Walk(DosState& state, const Lexical& path, Need need, Resolved& result) {
             result.error = (last && !path.mustBeFolder) ? DOSERR_FILE_NOT_FOUND : DOSERR_PATH_NOT_FOUND;
             return;
         }
-        result.kind = KindOf(entry->kind);
+        result.kind = KindOf(kind);
         if (last) break;
         ListStatus status = ListStatus::Missing;
-        if (entry->kind == EntryKind::Directory) listing = state.cache.Get(result.host, root, status);
-        if (!listing || entry->kind != EntryKind::Directory) {
+        if (kind == EntryKind::Directory) listing = state.cache.Get(result.host, status);
+        if (!listing || kind != EntryKind::Directory) {
             result.error = status == ListStatus::Unreadable ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
             return;
         }
-        unseenChangesImpossible = unseenChangesImpossible && listing->watched && !entry->link;
+        unseenChangesImpossible = unseenChangesImpossible && listing->watched && entry->kind != EntryKind::Link;
     }
     if (path.mustBeFolder && result.kind != Kind::Directory) result.error = DOSERR_PATH_NOT_FOUND;
 }
 
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A path naming an entry directly in the folder of the last path resolved
+// ("C:\A\B\NAME.EXT" after "C:\A\B\OTHER.EXT"), answered from that
+// folder's memo alone, as the walk would answer it. False when the memo
+// cannot answer: another folder, a name to check further (a link, a missing
+// entry, "NAME."), a drive made not ready.
+bool ResolveInLastFolder(DosState& state, std::string_view path, Resolved& result) {
+    const FolderMemo& memo = state.lastDosFolder;
+    if (!memo.Current(state.cache, state.drives)) return false;
+    const std::string& folder = memo.dos;
+    if (path.size() <= folder.size() + 1 || !IsSeparator(path[folder.size()])) return false;
+    // As the program passes it back, most often: byte for byte.
+    if (path.compare(0, folder.size(), folder) != 0) {
+        for (size_t i = 0; i < folder.size(); ++i)
+            if (folder[i] == '\\' ? !IsSeparator(path[i]) : UpperAscii(path[i]) != folder[i]) return false;
+    }
+    char upper[kDosNameMax];
+    size_t length = ToDosName(path.substr(folder.size() + 1), upper);
+    if (length == 0 || folder.size() + 1 + length > kMaxPath) return false;
+    if (faults::DriveNotReady(memo.drive)) return false;
+    const DirEntry* entry = memo.listing->Find(std::string_view(upper, length));
+    if (!entry || entry->kind == EntryKind::Link) return false;  // followed on the walk
+    result.drive = memo.drive;
+    result.dos.reserve(folder.size() + 1 + length);
+    result.dos.append(folder).push_back('\\');
+    result.dos.append(upper, length);
+    result.host.reserve(memo.host.size() + 1 + entry->host.size());
+    result.host.append(memo.host).push_back('/');
+    result.host.append(entry->host);
+    result.kind = KindOf(entry->kind);
+    return true;
+}
+
 }  // namespace
 
-Resolved Resolve(const std::string& dosPath, Need need) {
+Resolved Resolve(std::string_view dosPath, Need need) {
     DosState& state = State();
     state.cache.Sync();
     Resolved result;
+    if (ResolveInLastFolder(state, dosPath, result)) return result;
     Lexical path = Parse(dosPath, state);
     result.drive = path.drive;
     if (!path.error && !WithinLimits(path)) path.error = DOSERR_PATH_NOT_FOUND;

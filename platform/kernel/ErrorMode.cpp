@@ -6,6 +6,6 @@
 
 UINT WINAPI SetErrorMode(UINT mode) {
     UINT previous = static_cast<UINT>(platform::dos::ExchangeErrorMode(mode));
-    platform::trace::Record("SetErrorMode", {mode}, "", previous);
+    if (platform::trace::Enabled()) platform::trace::Record("SetErrorMode", {mode}, "", previous);
     return previous;
 }

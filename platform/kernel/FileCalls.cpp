@@ -116,7 +116,7 @@ UINT WINAPI _lread(HFILE handle, void _huge* buffer, UINT count) {
         done += got;
     }
     if (done > 0) file->position += done;
-    trace::Record("_lread", {count}, PathOf(file), done);
+    if (trace::Enabled()) trace::Record("_lread", {count}, PathOf(file), done);
     return done < 0 ? kTransferError : static_cast<UINT>(done);
 }
 
@@ -140,7 +140,7 @@ UINT WINAPI _lwrite(HFILE handle, const void _huge* buffer, UINT count) {
         done += put;
     }
     if (done > 0) file->position += done;
-    trace::Record("_lwrite", {count}, PathOf(file), done);
+    if (trace::Enabled()) trace::Record("_lwrite", {count}, PathOf(file), done);
     return done < 0 ? kTransferError : static_cast<UINT>(done);
 }
 
@@ -157,7 +157,7 @@ LONG WINAPI _llseek(HFILE handle, LONG offset, int origin) {
         file->position = target;
         result = static_cast<LONG>(target);
     }
-    trace::Record("_llseek", {offset, origin}, PathOf(file), result);
+    if (trace::Enabled()) trace::Record("_llseek", {offset, origin}, PathOf(file), result);
     return result;
 }
 
@@ -165,6 +165,6 @@ HFILE WINAPI _lclose(HFILE handle) {
     OpenFile* file = FindFile(handle);
     std::string path = trace::Enabled() ? PathOf(file) : std::string();
     HFILE result = RemoveFile(handle) ? 0 : HFILE_ERROR;
-    trace::Record("_lclose", {}, path, result);
+    if (trace::Enabled()) trace::Record("_lclose", {}, path, result);
     return result;
 }

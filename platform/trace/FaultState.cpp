@@ -23,6 +23,7 @@ FaultFlags& Flags() {
     return flags;
 }
 
+// Plain ASCII, no locale: every file opened asks whether its drive is ready.
 int DriveIndex(char letter) {
     int upper = AsciiUpper(static_cast<unsigned char>(letter));
     return (upper >= 'A' && upper <= 'Z') ? upper - 'A' : -1;

@@ -128,6 +128,16 @@ std::vector<GoodCase> GoodCases() {
     cases.push_back({"name table beyond the first kilobyte",
                      BuildFont({fontfix::StandIns(3), true, {MsName(Copyright, "Far (c)"), MsName(FullName, "Far")}, 5000}),
                      3, "Far", "Far (c)"});
+    // The reader takes a table a few kilobytes at a time: records and
+    // strings beyond the first stretch are read where they lie.
+    std::vector<fontfix::NameSpec> many(400, {3, 1, 0x0407, FullName, fontfix::Utf16("De")});
+    many.push_back(MsName(FullName, "Late"));
+    cases.push_back({"records beyond the table's first 4 KiB, the full name last", BuildFont({{}, true, many}), 4,
+                     "Late", ""});
+    std::string notice(3000, 'n');
+    cases.push_back({"a string beyond the records' stretch, after a long one",
+                     BuildFont({{}, true, {MsName(Copyright, notice), MsName(FullName, "After")}}), 5, "After",
+                     notice.substr(0, 128)});
     std::string longName(300, 'L');
     longName.replace(127, 2, "xy");
     cases.push_back({"a record longer than 256 bytes is cut at 128 characters",
@@ -192,6 +202,14 @@ struct BadCase {
     std::string fullName;
 };
 
+// 400 German full names, then the US English one: a name table of 4.8 KiB
+// of records, right after a directory of one entry.
+Bytes ManyRecords() {
+    std::vector<fontfix::NameSpec> names(400, {3, 1, 0x0407, fontfix::FullName, fontfix::Utf16("De")});
+    names.push_back(fontfix::MsName(fontfix::FullName, "Late"));
+    return fontfix::BuildFont({{}, true, names});
+}
+
 std::vector<BadCase> BadCases() {
     using namespace fontfix;
     const Bytes& f = SmallFont();
@@ -226,6 +244,9 @@ std::vector<BadCase> BadCases() {
         {"string length 1", Patched16(f, small::FullNameLength, 1), 0, ""},
         {"record longer than 256 bytes, file ends inside it",
          Patched32(Patched16(f, small::FullNameLength, 300), small::NameLength, 0x1000), 0, ""},
+        // 401 records from offset 34 on: the file ends at the 350th, so the
+        // full name (the last record) is never reached.
+        {"file ends inside records beyond the first 4 KiB", Truncated(ManyRecords(), 28 + 6 + 12 * 350), 0, ""},
     };
     // Truncated at every length: no name until the whole full-name string is there.
     for (size_t size = 0; size < f.size(); ++size)

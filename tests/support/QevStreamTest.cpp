@@ -157,6 +157,35 @@ TEST_F(StreamScenarios, DeviceCallsAndResults) {
              s.SeekRead(100, 5);
          },
          {}, QevStatus::ErrNone, 7},
+        {"ReadUpTo near the end reads what there is, and the end is no error",
+         100, QevFileStream::OpenRead, 0,
+         [](QevFileStream& s, const std::string& file) {
+             char bytes[20];
+             s.SeekRead(90, QevStream::SeekStart);
+             EXPECT_EQ(s.ReadUpTo(bytes, sizeof bytes), 10u);
+             EXPECT_EQ(std::string(bytes, 10), file.substr(90, 10));
+             EXPECT_EQ(s.ReadUpTo(bytes, sizeof bytes), 0u);
+         },
+         {"_llseek 90 0", "_lread 20", "_llseek 100 0", "_lread 20"}, QevStatus::ErrNone, 100},
+        {"ReadUpTo goes past the buffer, writing pending changes first",
+         100, kReadWrite, 64,
+         [](QevFileStream& s, const std::string& file) {
+             char bytes[8];
+             s.Write("WXYZ", 4);
+             s.SeekRead(2, QevStream::SeekStart);
+             EXPECT_EQ(s.ReadUpTo(bytes, sizeof bytes), 8u);
+             EXPECT_EQ(std::string(bytes, 8), "YZ" + file.substr(4, 6));
+         },
+         {"_llseek 0 0", "_lwrite 4", "_llseek 2 0", "_lread 8"}, QevStatus::ErrNone, 10},
+        {"ReadUpTo on a stream in error reads nothing",
+         100, QevFileStream::OpenRead, 0,
+         [](QevFileStream& s, const std::string&) {
+             char bytes[8];
+             ReadText(s, 200);  // the end: an error that stays
+             EXPECT_EQ(s.ReadUpTo(bytes, sizeof bytes), 0u);
+             EXPECT_EQ(s.ReadUpTo(bytes, 0), 0u);
+         },
+         {"_llseek 0 0", "_lread 200"}, QevStatus::ErrEndOfFile, 100},
     };
     for (const Scenario& c : scenarios) {
         SCOPED_TRACE(c.what);

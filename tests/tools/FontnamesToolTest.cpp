@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <csignal>
 #include <string>
 #include <thread>
@@ -152,6 +153,28 @@ TEST_F(FontnamesTool, EscapesControlBytesAndBackslashes) {
     std::string dir = machine.SystemDrive();  // a temporary folder: no bytes to escape
     EXPECT_EQ(dir + "/we\\x5Cird\\x01.ttf\tA\\x09\\x5C\xE9\\x7F\\x9B\\x85\\x9F\xA0\\x19\n", run.out)
         << run.err;
+    EXPECT_EQ(0, run.exitCode) << run.err;
+}
+
+// The tool looks at plain text eight bytes at a time: each kind of byte to
+// escape at every place in a word, after plain runs of every length, with
+// Latin-1 (written as it is) between them.
+TEST_F(FontnamesTool, EscapesAtEveryPlaceInLongRuns) {
+    const uint8_t escaped[] = {0x01, '\\', 0x7F, 0x80, 0x9F};
+    fontfix::Bytes units;
+    std::string expected;
+    for (size_t i = 0; i < 14; ++i) {  // 71 characters in all
+        std::string plain(i % 8, 'a');
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", escaped[i % 5]);
+        expected += plain + hex + "\xE9";
+        for (char c : plain) units.insert(units.end(), {0x00, static_cast<uint8_t>(c)});
+        units.insert(units.end(), {0x00, escaped[i % 5], 0x00, 0xE9});
+    }
+    std::string host = Place("a-long-plain-file-name-for-eight-byte-words.ttf",
+                             fontfix::BuildFont({{}, true, {{3, 1, 0x0409, fontfix::FullName, units}}}));
+    ToolRun run = RunTool({host});
+    EXPECT_EQ(host + "\t" + expected + "\n", run.out) << run.err;
     EXPECT_EQ(0, run.exitCode) << run.err;
 }
 
