@@ -28,9 +28,9 @@ const UndrawableCase kUndrawable[] = {
     {"a contour ending beyond the points",
      [] { return Patched(BuildDrawableFont(), "glyf", field::GlyfBoxEndPoint, 200); }},
     {"a font program that never ends", [] {
-         gditest::DrawableFontSpec spec;
-         spec.fontProgram = EndlessLoop();
-         return BuildDrawableFont(spec);
+         gditest::DrawableFontSpec design;
+         design.fontProgram = EndlessLoop();
+         return BuildDrawableFont(design);
      }},
 };
 

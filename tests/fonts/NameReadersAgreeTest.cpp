@@ -31,10 +31,10 @@ struct NamedFont {
 // Fonts FreeType can open, with names that test the readers' rules.
 std::vector<NamedFont> FixtureFonts() {
     auto font = [](std::string full, std::string family) {
-        gditest::DrawableFontSpec spec;
-        spec.fullName = std::move(full);
-        spec.familyName = std::move(family);
-        return gditest::BuildDrawableFont(spec).AsString();
+        gditest::DrawableFontSpec design;
+        design.fullName = std::move(full);
+        design.familyName = std::move(family);
+        return gditest::BuildDrawableFont(design).AsString();
     };
     return {
         {"plain ASCII", font("Fixture Box", "Fixture")},

@@ -58,8 +58,8 @@ await_pixels() {
   while :; do
     import -window root "$out/$name.png"
     wrong=""
-    for spec in "$@"; do
-      x=${spec%%,*}; rest=${spec#*,}; y=${rest%%,*}; want=${rest#*,}
+    for probe in "$@"; do
+      x=${probe%%,*}; rest=${probe#*,}; y=${rest%%,*}; want=${rest#*,}
       px=$((ox + x * scale)); py=$((oy + y * scale))
       got=$(convert "$out/$name.png" -format "%[hex:p{$px,$py}]" info: 2>/dev/null)
       [ "$got" = "$want" ] || wrong="$wrong ($x,$y) is $got, not $want;"

@@ -86,10 +86,10 @@ inline Bytes Cmap() {
 
 // The box: one clockwise contour of four on-curve points, 16-bit coordinates
 // as deltas.
-inline Bytes BoxGlyph(const DrawableFontSpec& spec) {
-    const int left = 50, right = spec.boxAdvance - 50, bottom = 0, top = 700;
-    Bytes g = Be16({1, left, bottom, right, top, 3, int(spec.glyphProgram.size())});
-    Append(g, spec.glyphProgram);
+inline Bytes BoxGlyph(const DrawableFontSpec& design) {
+    const int left = 50, right = design.boxAdvance - 50, bottom = 0, top = 700;
+    Bytes g = Be16({1, left, bottom, right, top, 3, int(design.glyphProgram.size())});
+    Append(g, design.glyphProgram);
     Append(g, Bytes(4, 0x01));                                       // flags: on curve, 16-bit x and y
     Append(g, Be16({left, 0, right - left, 0}));                    // x deltas
     Append(g, Be16({bottom, top - bottom, 0, bottom - top}));       // y deltas
@@ -104,15 +104,15 @@ inline Bytes Head() {
     return h;
 }
 
-inline Bytes Hhea(const DrawableFontSpec& spec) {
-    Bytes h = Be16({1, 0, 800, -200, 0, std::max(500, spec.boxAdvance), 0, 0, spec.boxAdvance - 50, 1, 0, 0});
+inline Bytes Hhea(const DrawableFontSpec& design) {
+    Bytes h = Be16({1, 0, 800, -200, 0, std::max(500, design.boxAdvance), 0, 0, design.boxAdvance - 50, 1, 0, 0});
     Append(h, Bytes(8, 0));  // reserved
     Append(h, Be16({0, kGlyphCount}));  // metricDataFormat, numberOfHMetrics
     return h;
 }
 
-inline Bytes Maxp(const DrawableFontSpec& spec) {
-    int instructions = int(std::max({spec.glyphProgram.size(), spec.fontProgram.size(), spec.cvtProgram.size()}));
+inline Bytes Maxp(const DrawableFontSpec& design) {
+    int instructions = int(std::max({design.glyphProgram.size(), design.fontProgram.size(), design.cvtProgram.size()}));
     // numGlyphs, maxPoints, maxContours, composite points and contours, maxZones,
     // twilight points, storage, function defs, instruction defs, stack, instruction size,
     // component elements and depth
@@ -120,27 +120,27 @@ inline Bytes Maxp(const DrawableFontSpec& spec) {
     return m;
 }
 
-inline Bytes Name(const DrawableFontSpec& spec) {
+inline Bytes Name(const DrawableFontSpec& design) {
     // With no other table, BuildFont puts the name table right after its
     // 28-byte offset table and directory.
     Bytes font = fontfix::BuildFont(
-        {{}, true, {fontfix::MsName(1, spec.familyName), fontfix::MsName(4, spec.fullName)}, 0});
+        {{}, true, {fontfix::MsName(1, design.familyName), fontfix::MsName(4, design.fullName)}, 0});
     return Bytes(font.begin() + 28, font.end());
 }
 
 }  // namespace drawable
 
-inline DrawableFont BuildDrawableFont(const DrawableFontSpec& spec = {}) {
+inline DrawableFont BuildDrawableFont(const DrawableFontSpec& design = {}) {
     using namespace drawable;
-    Bytes box = BoxGlyph(spec);
+    Bytes box = BoxGlyph(design);
     Bytes loca = Be16({0, 0, 0, int(box.size() / 2)});
-    Bytes hmtx = Be16({500, 0, 250, 0, spec.boxAdvance, 50});
+    Bytes hmtx = Be16({500, 0, 250, 0, design.boxAdvance, 50});
     std::map<std::string, Bytes> tables = {
-        {"cmap", Cmap()}, {"glyf", box},  {"head", Head()}, {"hhea", Hhea(spec)},
-        {"hmtx", hmtx},   {"loca", loca}, {"maxp", Maxp(spec)}, {"name", Name(spec)},
+        {"cmap", Cmap()}, {"glyf", box},  {"head", Head()}, {"hhea", Hhea(design)},
+        {"hmtx", hmtx},   {"loca", loca}, {"maxp", Maxp(design)}, {"name", Name(design)},
     };
-    if (!spec.fontProgram.empty()) tables["fpgm"] = spec.fontProgram;
-    if (!spec.cvtProgram.empty()) tables["prep"] = spec.cvtProgram;
+    if (!design.fontProgram.empty()) tables["fpgm"] = design.fontProgram;
+    if (!design.cvtProgram.empty()) tables["prep"] = design.cvtProgram;
 
     DrawableFont font;
     const size_t count = tables.size();

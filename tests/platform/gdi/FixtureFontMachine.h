@@ -16,11 +16,11 @@
 namespace gditest {
 
 inline DrawableFontSpec Named(const std::string& fullName, const std::string& familyName, int boxAdvance) {
-    DrawableFontSpec spec;
-    spec.fullName = fullName;
-    spec.familyName = familyName;
-    spec.boxAdvance = boxAdvance;
-    return spec;
+    DrawableFontSpec design;
+    design.fullName = fullName;
+    design.familyName = familyName;
+    design.boxAdvance = boxAdvance;
+    return design;
 }
 // Two fonts told apart by the width of their box glyph.
 inline DrawableFontSpec Alpha() { return Named("Fixture Alpha", "Fixture Alpha", 600); }
@@ -39,10 +39,10 @@ protected:
     // Host path of a file on drive C: ("fonts/alpha.ttf").
     std::string C(const std::string& path) const { return machine.SystemDrive() + "/" + path; }
 
-    // Writes a font built from `spec` on drive C: (then ResetMachine, so the
+    // Writes a font built from `design` on drive C: (then ResetMachine, so the
     // DOS view sees a new file).
-    void WriteFont(const std::string& path, const DrawableFontSpec& spec) {
-        testhelp::WriteHostFile(C(path), BuildDrawableFont(spec).AsString());
+    void WriteFont(const std::string& path, const DrawableFontSpec& design) {
+        testhelp::WriteHostFile(C(path), BuildDrawableFont(design).AsString());
         platform::ResetMachine();
     }
 

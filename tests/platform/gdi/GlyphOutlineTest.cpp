@@ -20,11 +20,11 @@ constexpr MAT2 kIdentity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
 constexpr int kHeight = -20;
 
 DrawableFontSpec WithPrograms(gditest::Bytes glyph, gditest::Bytes font, gditest::Bytes cvt) {
-    DrawableFontSpec spec;
-    spec.glyphProgram = std::move(glyph);
-    spec.fontProgram = std::move(font);
-    spec.cvtProgram = std::move(cvt);
-    return spec;
+    DrawableFontSpec design;
+    design.glyphProgram = std::move(glyph);
+    design.fontProgram = std::move(font);
+    design.cvtProgram = std::move(cvt);
+    return design;
 }
 
 enum class Outcome {
