@@ -1,5 +1,5 @@
 #!/bin/sh
-# `make install` and `make uninstall` into a fresh prefix: the files land
+# `make install` and `make uninstall` (tools/install.sh) into a fresh prefix: the files land
 # where the desktop looks for them, the desktop entry is valid, the installed
 # program (started through its link in PREFIX/bin, from another folder) opens
 # its own help on F1, and uninstall leaves the prefix as it was.
@@ -22,7 +22,9 @@ check() { what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
 listing() { (cd "$prefix" && find . | sort && cat share/keep/note); }
 
 listing >"$out/before.txt"
-check "make install into $prefix" sh -c 'make -s -C "$1" install BUILD="$2" PREFIX="$3" >"$4/install.log" 2>&1' - \
+# What `make install` runs once the build is done (the test does not build:
+# other tests run from the same build at the same time).
+check "install into $prefix" sh -c 'sh "$1/tools/install.sh" install "$2" "$3" >"$4/install.log" 2>&1' - \
   "$src" "$build" "$prefix" "$out"
 for f in bin/glyvant bin/fontnames lib/glyvant/glyvant lib/glyvant/glyvant.hlp \
          share/applications/glyvant.desktop share/icons/hicolor/32x32/apps/glyvant.png \
@@ -72,7 +74,7 @@ i=0
 until [ -s "$out/rc" ]; do i=$((i + 1)); [ $i -gt 100 ] && fail "Alt+Q ends the installed program"; sleep 0.1; done
 check "the installed program ends with 0" [ "$(cat "$out/rc")" = 0 ]
 
-check "make uninstall" sh -c 'make -s -C "$1" uninstall PREFIX="$2" >"$3/uninstall.log" 2>&1' - "$src" "$prefix" "$out"
+check "uninstall" sh -c 'sh "$1/tools/install.sh" uninstall "$2" >"$3/uninstall.log" 2>&1' - "$src" "$prefix" "$out"
 listing >"$out/after.txt"
 check "uninstall leaves the prefix as it was" cmp -s "$out/before.txt" "$out/after.txt"
 echo "all steps passed"
