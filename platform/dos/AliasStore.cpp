@@ -1,5 +1,6 @@
 #include "dos/AliasStore.h"
 
+#include "base/WriteWhole.h"
 #include "dos/DriveMap.h"
 #include "kernel/GuardedRead.h"
 #include "kernel/TempFiles.h"
@@ -62,24 +63,13 @@ void MakeFolder(const std::string& path) {
     mkdir(path.c_str(), 0777);
 }
 
-// The platform's own bookkeeping: faults injected for the program's writes
-// do not apply.
-bool WriteAll(int fd, const std::string& bytes) {
-    for (size_t done = 0; done < bytes.size();) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 bool WriteFile(const std::string& temp, const std::string& bytes) {
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     // On the disk before the rename: a crash must not leave an empty list
     // under the name, which would move every alias of the folder.
-    bool written = WriteAll(fd, bytes) && fdatasync(fd) == 0;
+    bool written = WriteWhole(fd, bytes) && fdatasync(fd) == 0;
     return close(fd) == 0 && written;
 }
 

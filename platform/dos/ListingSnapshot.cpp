@@ -1,5 +1,6 @@
 #include "dos/ListingSnapshot.h"
 
+#include "base/WriteWhole.h"
 #include "dos/AliasStore.h"
 #include "dos/DosName.h"
 #include "kernel/GuardedRead.h"
@@ -105,15 +106,6 @@ void Empty(Listing& listing) {
     listing.byDos.Clear();
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    for (size_t done = 0; done < bytes.size();) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -208,7 +200,7 @@ void SaveSnapshot(const std::string& storeFolder, const std::string& hostDir, co
     std::string temp = TempFileFor(file);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return;
-    bool written = WriteAll(fd, bytes);
+    bool written = WriteWhole(fd, bytes);
     if (close(fd) == 0 && written && rename(temp.c_str(), file.c_str()) == 0) return;
     unlink(temp.c_str());
 }
