@@ -92,6 +92,7 @@ struct Run {
     double startMs = -1;
     std::vector<std::string> hostPaths;  // the list's files, in list order
     std::vector<double> selectMs;        // per selection
+    std::vector<double> directMs;        // per selection: the same font drawn directly
     std::vector<Memory> memory;
     int failures = 0;                    // message boxes closed
     int pixelHeight = 0;                 // the sample font's character height
@@ -121,6 +122,96 @@ Step FirstPaint() {
     };
 }
 
+// ---- The same sample drawn with FreeType directly -----------------------------------
+
+struct Glyph {
+    int left, top, width, rows, pitch, advance;
+    std::vector<unsigned char> bits;
+};
+
+// Word-wraps text into lines no wider than width (a word wider than a line
+// gets a line of its own), then centres each line in a 1-bit buffer.
+void DrawDirect(FT_Library library, const std::string& path, const char* text, int pixels,
+                int width, int height, std::vector<unsigned char>& buffer) {
+    FT_Face face;
+    if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return;
+    FT_Set_Pixel_Sizes(face, 0, pixels);
+    // Each character's glyph is loaded and rendered once, however often the
+    // text holds it, as the program's glyph cache does.
+    Glyph loaded[256];
+    bool have[256] = {};
+    std::vector<const Glyph*> glyphs;
+    for (const char* p = text; *p; ++p) {
+        unsigned char ch = static_cast<unsigned char>(*p);
+        if (!have[ch]) {
+            have[ch] = true;
+            Glyph& g = loaded[ch];
+            g = Glyph{};
+            if (FT_Load_Char(face, ch, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
+                FT_GlyphSlot s = face->glyph;
+                g = {s->bitmap_left, s->bitmap_top, int(s->bitmap.width), int(s->bitmap.rows),
+                     s->bitmap.pitch, int(s->advance.x >> 6), {}};
+                g.bits.assign(s->bitmap.buffer, s->bitmap.buffer + size_t(std::abs(g.pitch)) * g.rows);
+            }
+        }
+        glyphs.push_back(&loaded[ch]);
+    }
+    int lineHeight = int(face->size->metrics.height >> 6);
+    int ascender = int(face->size->metrics.ascender >> 6);
+    FT_Done_Face(face);
+
+    const int stride = (width + 7) / 8;
+    buffer.assign(size_t(stride) * height, 0);
+    size_t n = glyphs.size(), start = 0;
+    int y = 0;
+    while (start < n && y < height) {
+        // The longest run of whole words from start that fits.
+        size_t end = start, lineEnd = start;
+        int lineWidth = 0, fitWidth = 0;
+        while (end < n) {
+            size_t wordEnd = end;
+            int w = lineWidth;
+            while (wordEnd < n && text[wordEnd] == ' ') w += glyphs[wordEnd++]->advance;
+            while (wordEnd < n && text[wordEnd] != ' ') w += glyphs[wordEnd++]->advance;
+            if (w > width && lineEnd > start) break;
+            end = lineEnd = wordEnd;
+            lineWidth = fitWidth = w;
+        }
+        int x = (width - fitWidth) / 2;
+        for (size_t i = start; i < lineEnd; ++i) {
+            const Glyph& g = *glyphs[i];
+            for (int r = 0; r < g.rows; ++r)
+                for (int c = 0; c < g.width; ++c) {
+                    int px = x + g.left + c, py = y + ascender - g.top + r;
+                    if (px < 0 || py < 0 || px >= width || py >= height) continue;
+                    if (g.bits[size_t(r) * std::abs(g.pitch) + c / 8] & (0x80 >> (c % 8)))
+                        buffer[size_t(py) * stride + px / 8] |= 0x80 >> (px % 8);
+                }
+            x += g.advance;
+        }
+        start = lineEnd;
+        while (start < n && text[start] == ' ') ++start;
+        y += lineHeight;
+    }
+}
+
+// The sample of a selection's font drawn directly, timed; the FreeType
+// library is the benchmark's own.
+void TimeDirect(size_t selection) {
+    static FT_Library library = [] {
+        FT_Library opened = nullptr;
+        return FT_Init_FreeType(&opened) == 0 ? opened : nullptr;
+    }();
+    if (!library) return;
+    static std::vector<unsigned char> buffer;
+    const int width = SampleRect.right - SampleRect.left, height = SampleRect.bottom - SampleRect.top;
+    const std::string& path = run.hostPaths[selection % run.hostPaths.size()];
+    auto t0 = Clock::now();
+    DrawDirect(library, path, DefaultSampleText, run.pixelHeight, width, height, buffer);
+    if (run.directMs.size() <= selection) run.directMs.resize(selection + 1, 0);
+    run.directMs[selection] = Ms(Clock::now() - t0);
+}
+
 // Selects file after file and times each to the end of the pane's paint.
 Step SelectEach(size_t selections) {
     struct State {
@@ -143,15 +234,23 @@ Step SelectEach(size_t selections) {
             if (!Painted(pane)) return false;
             run.selectMs.push_back(Ms(Clock::now() - state->t0));
             state->waiting = false;
+            // Interleaved: the direct drawing of the same font follows the
+            // even selections and precedes the odd ones, so that neither
+            // side always finds the file the other has just read.
+            if (state->done % 2 == 0) TimeDirect(state->done);
             size_t n = ++state->done;
             if (n == 10 || n == 100 || n == 1000 || n == selections) run.memory.push_back(ReadMemory(n));
             if (n == selections) return true;
         }
         HWND list = GetDlgItem(main, IdFileList);
         WPARAM index = state->done % run.hostPaths.size();
+        if (state->done % 2 == 1) TimeDirect(state->done);
         state->t0 = Clock::now();
         SendMessage(list, LB_SETCURSEL, index, 0);
-        SendMessage(main, WM_COMMAND, IdFileList, MAKELPARAM(list, LBN_SELCHANGE));
+        // Posted, as the list's notification reaches the program from its
+        // loop: a "Could not display font" box then runs its modal loop
+        // there, and this step, run again inside it, closes the box.
+        PostMessage(main, WM_COMMAND, IdFileList, MAKELPARAM(list, LBN_SELCHANGE));
         state->waiting = true;
         return false;
     };
@@ -164,90 +263,19 @@ Step QuitProgram() {
     };
 }
 
-// ---- The same sample drawn with FreeType directly -----------------------------------
-
-struct Glyph {
-    int left, top, width, rows, pitch, advance;
-    std::vector<unsigned char> bits;
-};
-
-// Word-wraps text into lines no wider than width (a word wider than a line
-// gets a line of its own), then centres each line in a 1-bit buffer.
-void DrawDirect(FT_Library library, const std::string& path, const char* text, int pixels,
-                int width, int height, std::vector<unsigned char>& buffer) {
-    FT_Face face;
-    if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return;
-    FT_Set_Pixel_Sizes(face, 0, pixels);
-    std::vector<Glyph> glyphs;
-    for (const char* p = text; *p; ++p) {
-        Glyph g{};
-        if (FT_Load_Char(face, static_cast<unsigned char>(*p), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
-            FT_GlyphSlot s = face->glyph;
-            g = {s->bitmap_left, s->bitmap_top, int(s->bitmap.width), int(s->bitmap.rows),
-                 s->bitmap.pitch, int(s->advance.x >> 6), {}};
-            g.bits.assign(s->bitmap.buffer, s->bitmap.buffer + size_t(std::abs(g.pitch)) * g.rows);
-        }
-        glyphs.push_back(std::move(g));
-    }
-    int lineHeight = int(face->size->metrics.height >> 6);
-    int ascender = int(face->size->metrics.ascender >> 6);
-    FT_Done_Face(face);
-
-    const int stride = (width + 7) / 8;
-    buffer.assign(size_t(stride) * height, 0);
-    size_t n = glyphs.size(), start = 0;
-    int y = 0;
-    while (start < n && y < height) {
-        // The longest run of whole words from start that fits.
-        size_t end = start, lineEnd = start;
-        int lineWidth = 0, fitWidth = 0;
-        while (end < n) {
-            size_t wordEnd = end;
-            int w = lineWidth;
-            while (wordEnd < n && text[wordEnd] == ' ') w += glyphs[wordEnd++].advance;
-            while (wordEnd < n && text[wordEnd] != ' ') w += glyphs[wordEnd++].advance;
-            if (w > width && lineEnd > start) break;
-            end = lineEnd = wordEnd;
-            lineWidth = fitWidth = w;
-        }
-        int x = (width - fitWidth) / 2;
-        for (size_t i = start; i < lineEnd; ++i) {
-            const Glyph& g = glyphs[i];
-            for (int r = 0; r < g.rows; ++r)
-                for (int c = 0; c < g.width; ++c) {
-                    int px = x + g.left + c, py = y + ascender - g.top + r;
-                    if (px < 0 || py < 0 || px >= width || py >= height) continue;
-                    if (g.bits[size_t(r) * std::abs(g.pitch) + c / 8] & (0x80 >> (c % 8)))
-                        buffer[size_t(py) * stride + px / 8] |= 0x80 >> (px % 8);
-                }
-            x += g.advance;
-        }
-        start = lineEnd;
-        while (start < n && text[start] == ' ') ++start;
-        y += lineHeight;
-    }
-}
-
 void Report(size_t selections) {
     size_t files = run.hostPaths.size();
     std::printf("fonts in the folder: %zu, selections: %zu, message boxes: %d\n", files,
                 run.selectMs.size(), run.failures);
     std::printf("start: main() to the first painted main window: %.1f ms\n", run.startMs);
 
-    FT_Library library;
-    if (FT_Init_FreeType(&library) != 0) return;
     const int width = SampleRect.right - SampleRect.left, height = SampleRect.bottom - SampleRect.top;
-    std::vector<unsigned char> buffer;
     std::vector<double> direct, ratios;
-    size_t firstPass = std::min(files, run.selectMs.size());
+    size_t firstPass = std::min({files, run.selectMs.size(), run.directMs.size()});
     for (size_t i = 0; i < firstPass; ++i) {
-        auto t0 = Clock::now();
-        DrawDirect(library, run.hostPaths[i], DefaultSampleText, run.pixelHeight, width, height, buffer);
-        double ms = Ms(Clock::now() - t0);
-        direct.push_back(ms);
-        if (ms > 0) ratios.push_back(run.selectMs[i] / ms);
+        direct.push_back(run.directMs[i]);
+        if (run.directMs[i] > 0) ratios.push_back(run.selectMs[i] / run.directMs[i]);
     }
-    FT_Done_FreeType(library);
     std::printf("select to painted sample, median per font: %.3f ms (all %zu selections: %.3f ms)\n",
                 Median(std::vector<double>(run.selectMs.begin(), run.selectMs.begin() + firstPass)),
                 run.selectMs.size(), Median(run.selectMs));

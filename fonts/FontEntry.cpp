@@ -1,7 +1,6 @@
 #include "fonts/FontEntry.h"
 
 #include "fonts/FontRegistration.h"
-#include "fonts/PlaceNewFile.h"
 #include "fonts/ReadFontNames.h"
 #include "fonts/RegisteredResources.h"
 #include "support/DosEnvironment.h"
@@ -60,22 +59,19 @@ LPCSTR FontEntry::Select(LPCSTR path) {
     return DisplayName();
 }
 
-// The resource is made under a temporary name and renamed to the first free
-// preview name from nextPreview on; the rename never replaces a file, so a
-// file that holds a name already, whoever made it, stays as it is.
+// The resource is written straight under the first free preview name from
+// nextPreview on: the system makes a resource file whole under a name of its
+// own and puts it in place only where no file is, so a file that holds a
+// name already, whoever made it, stays as it is.
 bool FontEntry::MakePreview(LPCSTR path) {
-    char temp[TempPathBytes];
-    if (!MakeResourceBeside(tempDir.get(), temp, path, "")) return false;
-    PlaceResult placed = PlaceResult::Exists;
-    for (UINT tried = 0; tried < PreviewNames && placed == PlaceResult::Exists; ++tried) {
+    bool made = false;
+    for (UINT tried = 0; tried < PreviewNames && !made; ++tried) {
         PreviewName(tempDir.get(), nextPreview, fotPath.get());
         nextPreview = WORD((nextPreview + 1) % PreviewNames);
-        placed = PlaceFile(temp, fotPath.get());
+        made = CreateScalableFontResource(0, fotPath.get(), path, "") != FALSE;
+        if (!made && !DosPathExists(fotPath.get())) return false;  // refused for another reason
     }
-    if (placed != PlaceResult::Placed) {
-        DosDeleteFile(temp);
-        return false;
-    }
+    if (!made) return false;
     if (AddFontResource(fotPath.get()) > 0) return true;
     DosDeleteFile(fotPath.get());  // made here, refused by the system
     return false;

@@ -64,3 +64,9 @@ bool DosIsDirectory(LPCSTR path) {
     regs.dsdx = const_cast<LPSTR>(path);
     return CallDos(regs, FnGetAttributes) && (regs.cx & 0x10) != 0;
 }
+
+bool DosPathExists(LPCSTR path) {
+    DOSREGS regs{};
+    regs.dsdx = const_cast<LPSTR>(path);
+    return CallDos(regs, FnGetAttributes);
+}

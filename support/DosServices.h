@@ -1,5 +1,5 @@
 // DOS services through the system's DOS call interface: the current drive, a
-// drive's current directory, whether a directory exists, deleting, renaming
+// drive's current directory, whether a directory or any entry exists, deleting, renaming
 // and creating a file under a name of its own. Failures are false.
 #ifndef GLYVANT_SUPPORT_DOS_SERVICES_H
 #define GLYVANT_SUPPORT_DOS_SERVICES_H
@@ -16,6 +16,8 @@ bool DosGetCurDir(LPSTR buffer, WORD drive);
 bool DosDeleteFile(LPCSTR path);
 // True when path names an existing directory (a drive's root included).
 bool DosIsDirectory(LPCSTR path);
+// True when path names an existing entry: a file or a directory.
+bool DosPathExists(LPCSTR path);
 
 // Bytes DosCreateTempFile appends to the directory: an 8.3 name and its NUL.
 constexpr UINT DosTempNameBytes = 13;

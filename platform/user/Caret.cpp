@@ -38,9 +38,19 @@ bool Owns(HWND hwnd) {
 
 bool Shown() { return Caret().owner != 0 && Caret().hidden == 0; }
 
+// The caret lies within its owner's client area: only the owner's part of
+// the screen is composed again, where it was and where it is.
+void MarkCaretChanged() {
+    const CaretState& c = Caret();
+    if (const Window* w = c.owner ? Find(c.owner) : nullptr)
+        MarkScreenChanged(ScreenRect(*w));
+    else
+        MarkScreenChanged();
+}
+
 void Blink(HWND) {
     Caret().lit = !Caret().lit;
-    MarkScreenChanged();
+    MarkCaretChanged();
 }
 
 // Lit from now, with a full blink time before it goes dark; no timer while hidden.
@@ -52,7 +62,7 @@ void LightAgain() {
         SetSystemTimer(c.owner, Blink, c.blinkMs, c.blinkMs);
     else
         KillSystemTimer(c.owner, Blink);
-    MarkScreenChanged();
+    MarkCaretChanged();
 }
 
 }  // namespace
@@ -98,7 +108,7 @@ void WINAPI CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height) {
 void WINAPI DestroyCaret(void) {
     CaretState& c = Caret();
     if (!c.owner) return;
-    if (Shown()) MarkScreenChanged();
+    if (Shown()) MarkCaretChanged();
     KillSystemTimer(c.owner, Blink);
     c.owner = 0;
 }

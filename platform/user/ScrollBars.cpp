@@ -227,7 +227,7 @@ int PosAt(const Window& w, const Track& t, int at) {
 void Redraw(HWND hwnd) {
     if (Window* w = Find(hwnd)) {
         w->frameDirty = true;
-        MarkScreenChanged();
+        MarkScreenChanged(ScreenRect(*w));  // a bar lies in its window's frame
     }
 }
 

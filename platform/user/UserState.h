@@ -86,7 +86,7 @@ struct UserState {
     bool screenDirty = true;      // the host has yet to be shown the latest screen
     bool screenComposed = false;  // gdi::Screen() shows the windows as they are
     bool changedAll = true;       // the whole screen is to be composed again
-    Box changed{};                // else the part of it that is (screen coordinates)
+    std::vector<Box> changed;     // else the parts of it that are (screen coordinates)
     Box unpresented{};            // what was composed since the host last showed it
     Tracking tracking;
     HWND systemMenu = 0;  // the open system menu's popup window
