@@ -1,6 +1,8 @@
 #include "gdi/FreeTypeHost.h"
 
+#include <algorithm>
 #include <deque>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -33,50 +35,112 @@ namespace {
 // The few files read last: a preview reads one file in several steps.
 constexpr size_t kPeekedFaces = 4;
 
-struct PeekedFace {
+// One opened file: among the files read last (`recent`), held by sized
+// views, or both; closed when neither.
+struct SharedFace {
     std::string path;
     dev_t device;
     ino_t inode;
     off_t size;
     struct timespec modified;
     FT_Face face;
+    bool recent = true;
+    int views = 0;
 };
 
-std::deque<PeekedFace>& Peeked() {
-    static std::deque<PeekedFace> faces;
-    return faces;
+// The open faces, the recent ones first, most recent first. Never destroyed:
+// the realized fonts' cache lets go of its views at exit, after statics made
+// later than it are gone.
+std::deque<std::unique_ptr<SharedFace>>& Faces() {
+    static auto* faces = new std::deque<std::unique_ptr<SharedFace>>;
+    return *faces;
 }
 
-bool SameFile(const PeekedFace& p, const struct stat& info) {
+bool SameFile(const SharedFace& p, const struct stat& info) {
     return p.device == info.st_dev && p.inode == info.st_ino && p.size == info.st_size &&
            p.modified.tv_sec == info.st_mtim.tv_sec && p.modified.tv_nsec == info.st_mtim.tv_nsec;
+}
+
+// Closes the faces nobody holds any more.
+void CloseUnheld() {
+    auto& faces = Faces();
+    for (auto it = faces.begin(); it != faces.end();) {
+        if ((*it)->recent || (*it)->views > 0) {
+            ++it;
+            continue;
+        }
+        if ((*it)->face) FT_Done_Face((*it)->face);
+        it = faces.erase(it);
+    }
+}
+
+// Keeps kPeekedFaces recent faces: the least recent beyond that is let go.
+void LetGoOfOldest() {
+    size_t recent = 0;
+    for (auto& face : Faces())
+        if (face->recent && ++recent > kPeekedFaces) face->recent = false;
+    CloseUnheld();
+}
+
+SharedFace* Peek(const std::string& hostPath) {
+    struct stat info;
+    if (stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+    auto& faces = Faces();
+    for (auto it = faces.begin(); it != faces.end(); ++it) {
+        SharedFace& f = **it;
+        if (f.path != hostPath || !f.recent) continue;
+        if (SameFile(f, info)) {
+            std::rotate(faces.begin(), it, std::next(it));  // the most recent now
+            return faces.front().get();
+        }
+        f.recent = false;  // the file changed: its views keep the old face
+        break;
+    }
+    auto opened = std::make_unique<SharedFace>(
+        SharedFace{hostPath, info.st_dev, info.st_ino, info.st_size, info.st_mtim, OpenFace(hostPath)});
+    faces.push_front(std::move(opened));
+    SharedFace* front = faces.front().get();
+    LetGoOfOldest();
+    return front;
+}
+
+SharedFace* Holding(FT_Face face) {
+    for (auto& f : Faces())
+        if (f->face == face) return f.get();
+    return nullptr;
 }
 
 }  // namespace
 
 FT_Face PeekFace(const std::string& hostPath) {
-    struct stat info;
-    if (stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
-    auto& faces = Peeked();
-    for (auto it = faces.begin(); it != faces.end(); ++it) {
-        if (it->path != hostPath) continue;
-        if (SameFile(*it, info)) return it->face;
-        if (it->face) FT_Done_Face(it->face);
-        faces.erase(it);
-        break;
-    }
-    if (faces.size() == kPeekedFaces) {
-        if (faces.back().face) FT_Done_Face(faces.back().face);
-        faces.pop_back();
-    }
-    faces.push_front({hostPath, info.st_dev, info.st_ino, info.st_size, info.st_mtim, OpenFace(hostPath)});
-    return faces.front().face;
+    SharedFace* f = Peek(hostPath);
+    return f ? f->face : nullptr;
 }
 
 void ForgetPeekedFaces() {
-    for (PeekedFace& p : Peeked())
-        if (p.face) FT_Done_Face(p.face);
-    Peeked().clear();
+    for (auto& f : Faces()) f->recent = false;
+    CloseUnheld();
+}
+
+SizedView OpenSized(const std::string& hostPath, int ppemX, int ppemY) {
+    SharedFace* f = Peek(hostPath);
+    if (!f || !f->face) return {};
+    FT_Size size = nullptr;
+    if (FT_New_Size(f->face, &size) != 0) return {};
+    FT_Activate_Size(size);
+    if (ppemY > 0 && FT_Set_Pixel_Sizes(f->face, ppemX, ppemY) != 0) {
+        FT_Done_Size(size);
+        return {};
+    }
+    ++f->views;
+    return {f->face, size};
+}
+
+void CloseSized(const SizedView& view) {
+    if (!view.face) return;
+    SharedFace* f = Holding(view.face);
+    FT_Done_Size(view.size);
+    if (f && --f->views == 0) CloseUnheld();
 }
 
 FT_Face OpenStrike(const std::string& hostPath) {

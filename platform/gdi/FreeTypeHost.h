@@ -5,6 +5,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 
 #include <string>
 
@@ -16,14 +17,27 @@ FT_Library FreeTypeLibrary();
 // Opens face 0 of a font file; null when the file is not a font FreeType reads.
 FT_Face OpenFace(const std::string& hostPath);
 
-// Face 0 of a font file, unsized, for reading only (names, style, tables):
-// shared and kept open across calls, so that one preview's steps (making the
-// resource, adding it, realizing the font) open the file once. A file that
-// was replaced or changed since (another inode, size or time) is opened
-// anew. Owned by the cache: never FT_Done_Face it, never size it.
+// Face 0 of a font file, for reading only (names, style, tables): shared and
+// kept open across calls, so that one preview's steps (making the resource,
+// adding it, realizing the font and drawing it) open the file once. A file
+// that was replaced or changed since (another inode, size or time) is opened
+// anew. Owned by the cache: never FT_Done_Face it, never set its size.
 FT_Face PeekFace(const std::string& hostPath);
-// Closes the faces PeekFace keeps (the machine's reset).
+// Lets go of the faces PeekFace keeps (the machine's reset); a face stays
+// open while a sized view of it lives.
 void ForgetPeekedFaces();
+
+// A size of its own on the shared face of a file: the one face serves the
+// readers and every size drawn from the file. Activate the size before each
+// glyph is loaded. Null members when the file is no font or cannot take the
+// size.
+struct SizedView {
+    FT_Face face = nullptr;
+    FT_Size size = nullptr;
+};
+SizedView OpenSized(const std::string& hostPath, int ppemX, int ppemY);
+// Ends a view; its face closes when nothing else holds it.
+void CloseSized(const SizedView& view);
 
 // Opens a bitmap font of one size (a stock face's strike) at that size; null
 // when the file is not one.

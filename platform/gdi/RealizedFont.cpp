@@ -21,6 +21,7 @@ namespace platform::gdi {
 
 struct RealizedFont::Impl {
     FT_Face face = nullptr;  // owned by the face cache
+    FT_Size size = nullptr;  // its size on the file's shared face; null for a strike
     bool strike = false;     // a bitmap strike: its glyphs as they are, at its one size
     bool synthesizeBold = false, synthesizeItalic = false;
     int boldStrength = 64;  // 26.6 pixels added to each glyph's width
@@ -48,15 +49,28 @@ struct CachedFont {
     std::unique_ptr<RealizedFont> realized;
 };
 
+// A face the cache holds: a sized view of a file's shared face, or a
+// strike's face of its own.
+struct CachedFace {
+    FT_Face face = nullptr;
+    FT_Size size = nullptr;  // null: a strike's own face
+    void Close() const {
+        if (size)
+            CloseSized(SizedView{face, size});
+        else if (face)
+            FT_Done_Face(face);
+    }
+    const void* Id() const { return size ? static_cast<const void*>(size) : face; }
+};
+
 struct FaceCache {
-    std::map<std::tuple<std::string, int, int>, FT_Face> faces;
+    std::map<std::tuple<std::string, int, int>, CachedFace> faces;
     std::map<std::string, CachedFont> fonts;
     unsigned generation = 0;
 
     void Clear() {
         fonts.clear();
-        for (auto& entry : faces)
-            if (entry.second) FT_Done_Face(entry.second);
+        for (auto& entry : faces) entry.second.Close();
         faces.clear();
     }
     // After a face came into or left the table: the realized fonts whose
@@ -68,12 +82,13 @@ struct FaceCache {
             bool same = ChoiceKey(FontTable::Instance().Map(it->second.font, it->second.face)) == it->second.choice;
             it = same ? std::next(it) : fonts.erase(it);
         }
-        std::set<FT_Face> used;
+        std::set<const void*> used;
         for (const auto& entry : fonts)
-            if (entry.second.realized->impl) used.insert(entry.second.realized->impl->face);
+            if (const auto& impl = entry.second.realized->impl)
+                used.insert(impl->size ? static_cast<const void*>(impl->size) : impl->face);
         for (auto it = faces.begin(); it != faces.end();) {
-            if (it->second && !used.count(it->second)) {
-                FT_Done_Face(it->second);
+            if (it->second.face && !used.count(it->second.Id())) {
+                it->second.Close();
                 it = faces.erase(it);
             } else {
                 ++it;
@@ -93,18 +108,14 @@ FaceCache& Cache() {
     return cache;
 }
 
-// One FT_Face per file and pixel size.
-FT_Face SizedFace(const std::string& path, int ppemX, int ppemY) {
+// One size per file and pixel size, on the file's one shared face.
+CachedFace SizedFace(const std::string& path, int ppemX, int ppemY) {
     auto& faces = Cache().faces;
     auto key = std::make_tuple(path, ppemX, ppemY);
     auto it = faces.find(key);
     if (it != faces.end()) return it->second;
-    FT_Face face = OpenFace(path);
-    if (face && ppemY > 0 && FT_Set_Pixel_Sizes(face, ppemX, ppemY) != 0) {
-        FT_Done_Face(face);
-        face = nullptr;
-    }
-    return faces.emplace(key, face).first->second;
+    SizedView view = OpenSized(path, ppemX, ppemY);
+    return faces.emplace(key, CachedFace{view.face, view.size}).first->second;
 }
 
 // One FT_Face per bitmap strike, at its size.
@@ -112,8 +123,8 @@ FT_Face StrikeFace(const std::string& path) {
     auto& faces = Cache().faces;
     auto key = std::make_tuple(path, -1, -1);
     auto it = faces.find(key);
-    if (it != faces.end()) return it->second;
-    return faces.emplace(key, OpenStrike(path)).first->second;
+    if (it != faces.end()) return it->second.face;
+    return faces.emplace(key, CachedFace{OpenStrike(path), nullptr}).first->second.face;
 }
 
 // The font-wide vertical numbers in font units. Windows sizes a TrueType
@@ -177,6 +188,7 @@ constexpr FT_Pos kMaxGlyphPixels = 4096;
 bool LoadOutline(const RealizedFont::Impl& impl, uint8_t ch, const FT_Matrix* transform,
                  FT_Vector& advance) {
     FT_Face face = impl.face;
+    if (impl.size) FT_Activate_Size(impl.size);  // the shared face serves other sizes too
     FT_UInt index = FT_Get_Char_Index(face, ch);
     if (index == 0 && face->charmap && face->charmap->encoding == FT_ENCODING_MS_SYMBOL)
         index = FT_Get_Char_Index(face, 0xF000 + ch);
@@ -259,7 +271,9 @@ int AverageWidth(RealizedFont& font) {
 int AverageWidthAt(const std::string& path, int ppemX, int ppemY, const RealizedFont::Impl& like) {
     RealizedFont probe;
     probe.impl = std::make_shared<RealizedFont::Impl>(like);
-    probe.impl->face = SizedFace(path, ppemX, ppemY);
+    CachedFace sized = SizedFace(path, ppemX, ppemY);
+    probe.impl->face = sized.face;
+    probe.impl->size = sized.size;
     if (!probe.impl->face) return 0;
     return AverageWidth(probe);
 }
@@ -375,7 +389,9 @@ void RealizeChoice(RealizedFont& out, const FontChoice& choice, const LOGFONT& f
     int cell = size.ascent + size.descent;
     int targetWidth = font.lfWidth > 0 ? font.lfWidth : (choice.halfWidth ? cell / 2 : 0);
     int ppemX = targetWidth > 0 ? FitWidth(choice.hostPath, size.ppem, targetWidth, impl) : size.ppem;
-    impl.face = SizedFace(choice.hostPath, ppemX, size.ppem);
+    CachedFace sized = SizedFace(choice.hostPath, ppemX, size.ppem);
+    impl.face = sized.face;
+    impl.size = sized.size;
     if (!impl.face) {
         RealizeEmpty(out, height);
         return;
