@@ -324,7 +324,9 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
         fresh->modified = info.st_mtim;
         fresh->trusted = ReadLateEnough(info.st_mtim);
     }
-    if (stamped && LoadSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh)) {
+    // A folder changed within the margin has no snapshot to take: one is
+    // made only of a folder read late enough after its last change.
+    if (stamped && fresh->trusted && LoadSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh)) {
         status = ListStatus::Ok;
     } else {
         // O_DIRECTORY: anything else (a FIFO above all) fails without being opened.

@@ -265,6 +265,10 @@ const FontTable::AddedFace* FontTable::FindAdded(const std::string& name, bool b
     return nullptr;
 }
 
+bool FontTable::MapsToAddedFaces(const std::string& face) {
+    return !face.empty() && StockByOwnName(face) < 0;
+}
+
 FontChoice FontTable::Map(const LOGFONT& font, const std::string& face) {
     StartIfNeeded();
     bool bold = font.lfWeight >= FW_SEMIBOLD;

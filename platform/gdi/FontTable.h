@@ -56,6 +56,9 @@ public:
     // `face` is the whole face name the font was created with; the LOGFONT's
     // own holds its first 31 characters.
     FontChoice Map(const LOGFONT& font, const std::string& face);
+    // Whether what Map gives for this face name can change as faces are
+    // added and removed: not for no name or a stock face's own name.
+    static bool MapsToAddedFaces(const std::string& face);
     // On the table's first use after start or Reset: adds the fonts WIN.INI
     // registers. Map, AddFace and RemoveFace call it; so do the font-resource
     // calls, before anything else.

@@ -79,7 +79,9 @@ struct FaceCache {
     // more are closed (their files may be deleted).
     void Revalidate() {
         for (auto it = fonts.begin(); it != fonts.end();) {
-            bool same = ChoiceKey(FontTable::Instance().Map(it->second.font, it->second.face)) == it->second.choice;
+            const CachedFont& f = it->second;
+            bool same = !FontTable::MapsToAddedFaces(f.face) ||
+                        ChoiceKey(FontTable::Instance().Map(f.font, f.face)) == f.choice;
             it = same ? std::next(it) : fonts.erase(it);
         }
         std::set<const void*> used;
