@@ -11,10 +11,7 @@ namespace {
 
 void FillBox(DcState& dc, const Box& logical, uint32_t rgb) {
     Box box = dc.ToSurface(logical);
-    for (int y = box.top; y < box.bottom; ++y) {
-        uint32_t* row = dc.surface->Row(y);
-        for (int x = box.left; x < box.right; ++x) row[x] = rgb;
-    }
+    dc.surface->FillRect(box.left, box.top, box.right, box.bottom, rgb);
 }
 
 template <typename Op>

@@ -26,6 +26,9 @@ struct Surface {
     uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
     const uint32_t* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
     void Fill(uint32_t rgb) { pixels.assign(pixels.size(), rgb & 0xFFFFFFu); }
+    // Fills the pixels from (left, top) up to (right, bottom), cut to the
+    // surface: every filled area of drawing and composing goes through here.
+    void FillRect(int left, int top, int right, int bottom, uint32_t rgb);
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }

@@ -35,9 +35,7 @@ BOOL Output(HDC hdc, int x, int y, UINT options, const RECT* rect, const char* t
     Box box = rect ? ToBox(*rect) : Box{};
     if (rect && (options & ETO_OPAQUE)) {
         Box fill = dc->ToSurface(box);
-        for (int row = fill.top; row < fill.bottom; ++row)
-            std::fill(dc->surface->Row(row) + fill.left, dc->surface->Row(row) + fill.right,
-                      NearestRgb(dc->bkColor));
+        dc->surface->FillRect(fill.left, fill.top, fill.right, fill.bottom, NearestRgb(dc->bkColor));
     }
     int width = font.Extent(text, count);
     if (dx) {

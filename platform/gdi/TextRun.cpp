@@ -1,5 +1,7 @@
 #include "gdi/TextRun.h"
 
+#include <algorithm>
+
 #include "gdi/Colors.h"
 #include "gdi/GdiObjects.h"
 
@@ -12,19 +14,19 @@ Box RunClip(const DcState& dc, const Box* logical) {
 }
 
 void FillSurface(Surface& surface, const Box& box, uint32_t rgb) {
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) surface.Row(y)[x] = rgb;
+    surface.FillRect(box.left, box.top, box.right, box.bottom, rgb);
 }
 
+// The glyph's set bits in rgb, its rows and columns cut to the clip first.
 void DrawGlyph(Surface& surface, const Box& clip, const Glyph& glyph, int penX, int baseline, uint32_t rgb) {
-    int left = penX + glyph.left, top = baseline - glyph.top;
-    for (int gy = 0; gy < glyph.rows; ++gy) {
-        int y = top + gy;
-        if (y < clip.top || y >= clip.bottom) continue;
-        for (int gx = 0; gx < glyph.width; ++gx) {
-            int x = left + gx;
-            if (x >= clip.left && x < clip.right && glyph.Ink(gx, gy)) surface.Row(y)[x] = rgb;
-        }
+    const int left = penX + glyph.left, top = baseline - glyph.top;
+    const int firstRow = std::max(0, clip.top - top), endRow = std::min(glyph.rows, clip.bottom - top);
+    const int firstColumn = std::max(0, clip.left - left), endColumn = std::min(glyph.width, clip.right - left);
+    for (int gy = firstRow; gy < endRow; ++gy) {
+        const uint8_t* bits = glyph.bits.data() + static_cast<size_t>(gy) * glyph.pitch;
+        uint32_t* row = surface.Row(top + gy) + left;
+        for (int gx = firstColumn; gx < endColumn; ++gx)
+            if ((bits[gx >> 3] >> (7 - (gx & 7))) & 1) row[gx] = rgb;
     }
 }
 

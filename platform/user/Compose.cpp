@@ -84,15 +84,12 @@ void ComposeTree(const Window& w, const Box& clip, gdi::Surface& screen) {
     if (!inner.Empty()) ComposeFrom(w.children, covering, inner, screen);
 }
 
-void FillBox(gdi::Surface& screen, const Box& box, uint32_t rgb) {
-    for (int y = box.top; y < box.bottom; ++y) std::fill(screen.Row(y) + box.left, screen.Row(y) + box.right, rgb);
-}
-
 // One part of the screen: the desktop only where no window covers it.
 void ComposePart(const Box& part, gdi::Surface& screen) {
     const std::vector<HWND>& tops = State().topLevels;
     size_t covering = TopmostCovering(tops, part);
-    if (covering == tops.size()) FillBox(screen, part, gdi::SysColorRgb(COLOR_BACKGROUND));
+    if (covering == tops.size())
+        screen.FillRect(part.left, part.top, part.right, part.bottom, gdi::SysColorRgb(COLOR_BACKGROUND));
     ComposeFrom(tops, covering, part, screen);
 }
 
