@@ -12,7 +12,10 @@
 # time unchanged for a while, bounded by a time-out.
 #   sh bench/run_keys.sh BUILD_DIR [RUNS [KEYS]]
 set -eu
-[ $# -ge 1 ] && [ $# -le 3 ] || { echo "usage: sh bench/run_keys.sh BUILD_DIR [RUNS [KEYS]]" >&2; exit 2; }
+if [ $# -lt 1 ] || [ $# -gt 3 ]; then
+  echo "usage: sh bench/run_keys.sh BUILD_DIR [RUNS [KEYS]]" >&2
+  exit 2
+fi
 build=$(cd "$1" && pwd)
 runs=${2:-7}
 keys=${3:-50}
@@ -26,12 +29,14 @@ if [ -s "$build/bench-corpus.txt" ]; then cat "$build/bench-corpus.txt"; else
   find /usr/share/fonts/truetype -name '*.ttf' | sort; fi | while read -r f; do
   ln -sf "$f" "$scratch/corpus/"
 done
-count=$(ls "$scratch/corpus" | wc -l)
+count=$(find "$scratch/corpus" -name '*.ttf' | wc -l)
 [ "$count" -gt "$keys" ] || { echo "only $count fonts for $keys Downs" >&2; exit 1; }
 export XDG_DATA_HOME="$scratch/home"
+# shellcheck source=tools/xvfb.sh
 . "$root/tools/xvfb.sh"
 start_xvfb "$scratch"
 pid=
+# shellcheck disable=SC2154  # xvfb is set by start_xvfb
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; kill "$xvfb" 2>/dev/null' EXIT
 
 # "CPU_NS BUSY": the processor time of all the program's threads, and how
@@ -42,6 +47,12 @@ probe() {
     { sub(/^.*\) /, ""); if ($1 == "R" || $1 == "D") busy++ }
     END { printf "%.0f %d\n", ns, busy }' "/proc/$1"/task/*/schedstat "/proc/$1"/task/*/stat 2>/dev/null
 }
+# Sets ns and busy from one probe of the program.
+sample() {
+  read -r ns busy <<EOF
+$(probe "$pid")
+EOF
+}
 # Milliseconds since some fixed point, for the time-outs.
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -51,20 +62,20 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 quiet_ms=60
 settle() {
   t0=$(now_ms)
-  set -- "$1" $(probe "$pid")
-  while [ "$2" = "$1" ] && [ $(($(now_ms) - t0)) -lt 2000 ]; do
-    sleep 0.002; set -- "$1" $(probe "$pid")
+  sample
+  while [ "$ns" = "$1" ] && [ $(($(now_ms) - t0)) -lt 2000 ]; do
+    sleep 0.002
+    sample
   done
-  last=$2; since=$(now_ms)
+  cpu=$ns; since=$(now_ms)
   while :; do
     sleep 0.01
-    set -- "$1" $(probe "$pid")
+    sample
     now=$(now_ms)
-    if [ "$2" != "$last" ] || [ "$3" -gt 0 ]; then last=$2; since=$now; fi
+    if [ "$ns" != "$cpu" ] || [ "$busy" -gt 0 ]; then cpu=$ns; since=$now; fi
     [ $((now - since)) -lt "$quiet_ms" ] || break
     [ $((now - t0)) -lt 5000 ] || { timeouts=$((timeouts + 1)); break; }
   done
-  cpu=$last
 }
 
 # press KEY FILE: one key press, its processor time appended to FILE in ns.
@@ -72,11 +83,12 @@ press() {
   before=$(probe "$pid" | cut -d' ' -f1)
   xdotool key "$1"
   settle "$before"
+  kill -0 "$pid" 2>/dev/null || { echo "  the program ended at the key $1" >&2; exit 1; }
   echo $((cpu - before)) >>"$2"
 }
 
 # The current preview file in the program's TEMP directory.
-preview() { ls "$XDG_DATA_HOME/glyvant/c/temp" 2>/dev/null | grep -i '\.fot$' | head -n 1; }
+preview() { find "$XDG_DATA_HOME/glyvant/c/temp" -iname '*.fot' 2>/dev/null | head -n 1; }
 
 median_ms() {  # median_ms FILE: the median of its nanosecond lines, in ms
   sort -n "$1" | awk '{ v[NR] = $1 } END {
