@@ -35,9 +35,23 @@ install: build
 uninstall:
 	sh tools/install.sh uninstall "$(PREFIX)"
 
-# Benchmarks install their own font corpus; see bench/README.md.
+# Every benchmark in one run, each script's output kept in BENCH_LOGS, then
+# its figures against their targets (bench/summary.sh); see bench/README.md.
+# The name benchmark installs its own font corpus.
+BENCH_LOGS = $(BUILD)/bench-logs
+BENCH_SCRIPTS = run run_window run_app run_keys run_start
+
 bench: build
-	sh bench/run.sh $(BUILD)
+	@sh tools/deps.sh $(WINDOW_BENCH_PACKAGES)
+	@mkdir -p $(BENCH_LOGS)
+	@for s in $(BENCH_SCRIPTS); do \
+	  if [ -f bench/$$s.sh ]; then \
+	    echo "== bench/$$s.sh"; \
+	    { sh bench/$$s.sh $(BUILD) 2>&1; echo "bench/$$s.sh ended with status $$?"; } | tee $(BENCH_LOGS)/$$s.log; \
+	  else echo "bench/$$s.sh is missing" | tee $(BENCH_LOGS)/$$s.log; fi; \
+	done
+	@echo "== summary (logs in $(BENCH_LOGS))"
+	@sh bench/summary.sh $(BENCH_LOGS) >$(BENCH_LOGS)/summary.txt; status=$$?; cat $(BENCH_LOGS)/summary.txt; exit $$status
 
 # Window-system benchmarks: message cost, start, idle (offscreen and sdl under Xvfb).
 bench-window: build

@@ -1,0 +1,137 @@
+#!/bin/sh
+# Processor time per key of the real program on the sdl host, under a private
+# Xvfb display, in a folder of the corpus' fonts, with key presses by xdotool:
+#   Down       in the file list: the next font is selected and its preview
+#              shown, the heaviest common key;
+#   Tab        from the file list to Install, and Shift+Tab back: the focus
+#              moves and two controls repaint, nothing else changes.
+# The keys are interleaved (Down, Tab, Shift+Tab, ...), KEYS Downs a run, in
+# RUNS runs of a fresh program. Each key is timed by the program's processor
+# time (the first field of /proc/PID/task/*/schedstat, nanoseconds) from
+# before the press until the program has settled: every thread asleep and the
+# time unchanged for a while, bounded by a time-out.
+#   sh bench/run_keys.sh BUILD_DIR [RUNS [KEYS]]
+set -eu
+if [ $# -lt 1 ] || [ $# -gt 3 ]; then
+  echo "usage: sh bench/run_keys.sh BUILD_DIR [RUNS [KEYS]]" >&2
+  exit 2
+fi
+build=$(cd "$1" && pwd)
+runs=${2:-7}
+keys=${3:-50}
+root=$(cd "$(dirname "$0")/.." && pwd)
+sh "$root/tools/deps.sh" xvfb xdotool
+cmake --build "$build" --target glyvant -j 4 >/dev/null
+scratch="$build/bench-keys"
+rm -rf "$scratch"; mkdir -p "$scratch/corpus"
+# The corpus bench/run.sh lists, or every installed .ttf file.
+if [ -s "$build/bench-corpus.txt" ]; then cat "$build/bench-corpus.txt"; else
+  find /usr/share/fonts/truetype -name '*.ttf' | sort; fi | while read -r f; do
+  ln -sf "$f" "$scratch/corpus/"
+done
+count=$(find "$scratch/corpus" -name '*.ttf' | wc -l)
+[ "$count" -gt "$keys" ] || { echo "only $count fonts for $keys Downs" >&2; exit 1; }
+export XDG_DATA_HOME="$scratch/home"
+# shellcheck source=tools/xvfb.sh
+. "$root/tools/xvfb.sh"
+start_xvfb "$scratch"
+pid=
+# shellcheck disable=SC2154  # xvfb is set by start_xvfb
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; kill "$xvfb" 2>/dev/null' EXIT
+
+# "CPU_NS BUSY": the processor time of all the program's threads, and how
+# many of them are running or waiting to run (state R or D), in one read.
+probe() {
+  awk '
+    FILENAME ~ /schedstat$/ { ns += $1; next }
+    { sub(/^.*\) /, ""); if ($1 == "R" || $1 == "D") busy++ }
+    END { printf "%.0f %d\n", ns, busy }' "/proc/$1"/task/*/schedstat "/proc/$1"/task/*/stat 2>/dev/null
+}
+# Sets ns and busy from one probe of the program.
+sample() {
+  read -r ns busy <<EOF
+$(probe "$pid")
+EOF
+}
+# Milliseconds since some fixed point, for the time-outs.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# settle BEFORE: waits until the program has taken the key (its processor
+# time moved from BEFORE; up to 2 s), then until it is asleep with the time
+# unchanged over quiet_ms (up to 5 s); sets cpu to the settled time.
+quiet_ms=60
+settle() {
+  t0=$(now_ms)
+  sample
+  while [ "$ns" = "$1" ] && [ $(($(now_ms) - t0)) -lt 2000 ]; do
+    sleep 0.002
+    sample
+  done
+  cpu=$ns; since=$(now_ms)
+  while :; do
+    sleep 0.01
+    sample
+    now=$(now_ms)
+    if [ "$ns" != "$cpu" ] || [ "$busy" -gt 0 ]; then cpu=$ns; since=$now; fi
+    [ $((now - since)) -lt "$quiet_ms" ] || break
+    [ $((now - t0)) -lt 5000 ] || { timeouts=$((timeouts + 1)); break; }
+  done
+}
+
+# press KEY FILE: one key press, its processor time appended to FILE in ns.
+press() {
+  before=$(probe "$pid" | cut -d' ' -f1)
+  xdotool key "$1"
+  settle "$before"
+  kill -0 "$pid" 2>/dev/null || { echo "  the program ended at the key $1" >&2; exit 1; }
+  echo $((cpu - before)) >>"$2"
+}
+
+# The current preview file in the program's TEMP directory.
+preview() { find "$XDG_DATA_HOME/glyvant/c/temp" -iname '*.fot' 2>/dev/null | head -n 1; }
+
+median_ms() {  # median_ms FILE: the median of its nanosecond lines, in ms
+  sort -n "$1" | awk '{ v[NR] = $1 } END {
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.2f", m / 1e6 }'
+}
+
+timeouts=0
+echo "processor time per key, sdl host, $count fonts in the folder, $runs runs of $keys Downs, $((2 * keys)) Tabs:"
+: >"$scratch/down.all"; : >"$scratch/tab.all"
+run=1
+while [ "$run" -le "$runs" ]; do
+  rm -rf "$XDG_DATA_HOME"; mkdir -p "$XDG_DATA_HOME"
+  (cd "$scratch/corpus" && exec env GLYVANT_HOST=sdl GLYVANT_SCALE=1 "$build/bin/glyvant") >"$scratch/out-$run.txt" 2>&1 &
+  pid=$!
+  tries=0
+  until win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$win" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 3000 ] || { echo "  the main window did not show within 30 s" >&2; exit 1; }
+    sleep 0.01
+  done
+  xdotool windowfocus --sync "$win"
+  # The focus into the file list and its first font, untimed.
+  : >"$scratch/warm"
+  press alt+f "$scratch/warm"; press Home "$scratch/warm"
+  first_fot=$(preview)
+  : >"$scratch/down.$run"; : >"$scratch/tab.$run"
+  i=0
+  while [ "$i" -lt "$keys" ]; do
+    press Down "$scratch/down.$run"
+    press Tab "$scratch/tab.$run"
+    press shift+Tab "$scratch/tab.$run"
+    i=$((i + 1))
+  done
+  last_fot=$(preview)
+  if [ -z "$first_fot" ] || [ "$first_fot" = "$last_fot" ]; then
+    echo "  run $run: the preview did not change (first '$first_fot', last '$last_fot')" >&2; exit 1
+  fi
+  kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=
+  printf "  run %d: Down %s ms, Tab %s ms (medians)\n" "$run" \
+    "$(median_ms "$scratch/down.$run")" "$(median_ms "$scratch/tab.$run")"
+  cat "$scratch/down.$run" >>"$scratch/down.all"; cat "$scratch/tab.$run" >>"$scratch/tab.all"
+  run=$((run + 1))
+done
+[ "$timeouts" -eq 0 ] || echo "  $timeouts keys did not settle within 5 s (counted as far as they went)"
+echo "CPU per key on sdl (Down, new preview): median $(median_ms "$scratch/down.all") ms"
+echo "CPU per key on sdl (Tab, focus moves): median $(median_ms "$scratch/tab.all") ms"
