@@ -3,7 +3,8 @@
 # real WinMain driven by steps in its loop, in a folder of the corpus' fonts):
 #   start   main() to the end of the main window's first paint;
 #   select  a file chosen in the list to the painted sample (ShowFont), median
-#           per font, as a ratio to drawing the sample with FreeType directly;
+#           per font, as a ratio to drawing the sample with FreeType directly
+#           (each glyph loaded once, timed interleaved); median of 7 runs;
 #   memory  VmHWM / VmRSS after 10, 100 and 1,000 fonts, slope per font.
 # From outside (the program is not changed for them):
 #   start  exec to the main window on the display (sdl, Xvfb, xdotool), 5 runs;
@@ -47,8 +48,19 @@ wait_window() {  # up to 30 s; ends the script when the window never shows
 }
 stop() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=; }
 
+# Seven runs; the first is shown whole, each run's ratio (its median of
+# per-font ratios) is kept, and their median is the figure.
 echo "the program on the offscreen host, $(ls "$scratch/corpus" | wc -l) fonts in its folder:"
-(cd "$scratch/corpus" && XDG_DATA_HOME="$scratch/corpus-home" "$build/bin/app_bench" 1000) | sed 's/^/  /'
+ratios=
+for run in 1 2 3 4 5 6 7; do
+  out=$(cd "$scratch/corpus" && XDG_DATA_HOME="$scratch/corpus-home" "$build/bin/app_bench" 1000)
+  [ "$run" -eq 1 ] && printf '%s\n' "$out" | sed 's/^ratio /run 1 ratio /; s/^/  /'
+  ratio=$(printf '%s\n' "$out" | sed -n 's/^ratio ShowFont path[^:]*: *\([0-9.]*\).*/\1/p')
+  ratios="$ratios $ratio"
+done
+echo "  per-run ratios:$ratios"
+echo "$ratios" | tr ' ' '\n' | sed '/^$/d' | sort -n | awk '{ r[NR] = $1 } END {
+  printf "  ratio ShowFont path / FreeType directly, median of %d runs: %.2f (target 1.5)\n", NR, r[int((NR + 1) / 2)] }'
 
 echo "start to the main window on the display (sdl, 5 runs):"
 for run in 1 2 3 4 5; do

@@ -145,7 +145,10 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
     StoredAliases stored;
     std::unordered_set<std::string> reserved;
     LoadAliases(storeFolder, hostDir, stored);
-    if (!AssignNames(listing, stored, reserved)) return;
+    bool changed = AssignNames(listing, stored, reserved);
+    listing.ownNamesOnly = stored.aliases.empty() && !changed &&
+                           std::all_of(listing.entries.begin(), listing.entries.end(), IsOwnName);
+    if (!changed) return;
     AliasStoreLock lock(storeFolder);
     if (!lock.Held()) return;  // named for this process alone
     LoadAliases(storeFolder, hostDir, stored);
@@ -214,6 +217,65 @@ ListStatus ReadListing(int fd, const std::string& hostDir, const std::string& st
     return ListStatus::Ok;
 }
 
+// The cache's key for a folder: its path without a final "/".
+std::string TrimmedFolder(const std::string& hostDir) {
+    std::string key = hostDir;
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    return key;
+}
+
+// Indexes every entry again by both its names.
+void IndexEntries(Listing& listing) {
+    listing.byHost.Clear();
+    listing.byDos.Clear();
+    listing.byHost.Reserve(listing.entries.size());
+    listing.byDos.Reserve(listing.entries.size());
+    for (size_t i = 0; i < listing.entries.size(); ++i) {
+        listing.byHost.Insert(i, [&listing](size_t at) { return listing.HostOf(at); });
+        listing.byDos.Insert(i, [&listing](size_t at) { return listing.DosOf(at); });
+    }
+}
+
+// The names block holding exactly the entries' host names again, each
+// entry viewing its own.
+void RepackNames(Listing& listing, std::string_view extra = {}) {
+    std::string names;
+    size_t total = extra.size() + 1;
+    for (const DirEntry& entry : listing.entries) total += entry.host.size() + 1;
+    names.reserve(total);
+    std::vector<size_t> at;
+    at.reserve(listing.entries.size());
+    for (const DirEntry& entry : listing.entries) {
+        at.push_back(names.size());
+        names.append(entry.host).append(1, '\0');
+    }
+    names.append(extra).append(1, '\0');
+    listing.names.swap(names);
+    for (size_t i = 0; i < listing.entries.size(); ++i)
+        listing.entries[i].host = std::string_view(listing.names.data() + at[i], listing.entries[i].host.size());
+}
+
+// A new entry at the end, its host name added to the block.
+void AddEntry(Listing& listing, std::string_view host, std::string_view dos, EntryKind kind) {
+    RepackNames(listing, host);
+    DirEntry entry{std::string_view(listing.names.data() + listing.names.size() - host.size() - 1, host.size()),
+                   DosName(), kind};
+    entry.dos.Assign(dos);
+    listing.entries.push_back(entry);
+    size_t i = listing.entries.size() - 1;
+    listing.byHost.Insert(i, [&listing](size_t at) { return listing.HostOf(at); });
+    listing.byDos.Insert(i, [&listing](size_t at) { return listing.DosOf(at); });
+    if (!listing.links.empty()) listing.links.emplace_back();
+    listing.lastFound = 0;
+}
+
+void RemoveEntry(Listing& listing, size_t i) {
+    listing.entries.erase(listing.entries.begin() + static_cast<long>(i));
+    if (i < listing.links.size()) listing.links.erase(listing.links.begin() + static_cast<long>(i));
+    IndexEntries(listing);
+    listing.lastFound = 0;
+}
+
 // Why a folder cannot be opened for listing.
 ListStatus WhyNotOpened(const std::string& hostDir) {
     struct stat info;
@@ -251,18 +313,21 @@ void DirCache::Sync() {
     for (;;) {
         ssize_t length = read(notify_, buffer, sizeof(buffer));
         if (length <= 0) return;  // EAGAIN: nothing more has changed
-        ++generation_;
         for (ssize_t offset = 0; offset < length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
             offset += sizeof(inotify_event) + event->len;
             if (event->mask & IN_Q_OVERFLOW) {
                 listings_.clear();  // events were lost: trust nothing
+                expected_.clear();
+                ++generation_;
                 continue;
             }
             auto it = watches_.find(event->wd);
             if (it == watches_.end()) continue;
             bool gone = (event->mask & kGoneMask) != 0;
-            for (const std::string& dir : it->second) Forget(dir, gone);
+            std::string_view name = event->len ? std::string_view(event->name) : std::string_view();
+            for (const std::string& dir : it->second)
+                if (gone || !TakeExpected(dir, name, event->mask)) Forget(dir, gone);
             if (gone) watches_.erase(event->wd);
         }
     }
@@ -281,16 +346,70 @@ bool DirCache::Watch(const std::string& hostDir) {
 // A folder that moved or vanished takes the listings below it along: their
 // paths no longer name what was listed.
 void DirCache::Forget(const std::string& hostDir, bool withSubfolders) {
+    ++generation_;
     listings_.erase(hostDir);
+    expected_.erase(hostDir);
     if (!withSubfolders) return;
     std::string prefix = JoinHost(hostDir, "");
     for (auto it = listings_.begin(); it != listings_.end();)
         it = it->first.compare(0, prefix.size(), prefix) == 0 ? listings_.erase(it) : std::next(it);
+    for (auto it = expected_.begin(); it != expected_.end();)
+        it = it->first.compare(0, prefix.size(), prefix) == 0 ? expected_.erase(it) : std::next(it);
+}
+
+bool DirCache::TakeExpected(const std::string& hostDir, std::string_view name, uint32_t mask) {
+    auto it = expected_.find(hostDir);
+    if (it == expected_.end() || it->second.empty()) return false;
+    const Expected& next = it->second.front();
+    uint32_t kinds = next.made ? (IN_CREATE | IN_MOVED_TO) : (IN_DELETE | IN_MOVED_FROM);
+    if (!(mask & kinds) || next.name != name) return false;
+    it->second.pop_front();
+    if (it->second.empty()) expected_.erase(it);
+    return true;
+}
+
+Listing* DirCache::InPlace(const std::string& hostDir) {
+    auto it = listings_.find(hostDir);
+    if (it == listings_.end() || !it->second) return nullptr;
+    Listing& listing = *it->second;
+    // Only where the host reports changes: a kept listing (no watch) or one
+    // checked by the folder's time is simply read again.
+    return listing.watched && !keep_ && listing.ownNamesOnly ? &listing : nullptr;
+}
+
+void DirCache::FileMade(const std::string& hostDir, std::string_view name) {
+    std::string key = TrimmedFolder(hostDir);
+    Listing* listing = InPlace(key);
+    char upper[kDosNameMax];
+    size_t length = ToDosName(name, upper);
+    std::string_view dos(upper, length);
+    auto dosOf = [listing](size_t at) { return listing->DosOf(at); };
+    if (!listing || length == 0 || listing->FindHost(name) || listing->byDos.Find(dos, dosOf) != NameIndex::npos) {
+        Invalidate(key);
+        return;
+    }
+    AddEntry(*listing, name, dos, EntryKind::File);
+    expected_[key].push_back(Expected{std::string(name), true});
+    ++generation_;
+}
+
+void DirCache::FileRemoved(const std::string& hostDir, std::string_view name) {
+    std::string key = TrimmedFolder(hostDir);
+    Listing* listing = InPlace(key);
+    const DirEntry* entry = listing ? listing->FindHost(name) : nullptr;
+    if (!entry) {
+        Invalidate(key);
+        return;
+    }
+    RemoveEntry(*listing, static_cast<size_t>(entry - listing->entries.data()));
+    expected_[key].push_back(Expected{std::string(name), false});
+    ++generation_;
 }
 
 void DirCache::Clear() {
     ++generation_;
     listings_.clear();
+    expected_.clear();
     watches_.clear();
     if (notify_ >= 0) close(notify_);
     notify_ = -2;
@@ -362,8 +481,8 @@ const Listing* DirCache::Known(const std::string& hostDir) {
 }
 
 void DirCache::Invalidate(const std::string& hostDir) {
-    std::string key = hostDir;
-    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    std::string key = TrimmedFolder(hostDir);
+    expected_.erase(key);
     if (listings_.erase(key)) ++generation_;
 }
 

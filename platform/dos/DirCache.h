@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,10 @@ struct Listing {
     ino_t inode = 0;
     timespec modified{};
     bool watched = false;  // the host reports changes, or listings are kept: reuse without a stat
+    // Read from the folder with no stored alias for it, and every entry under
+    // its own 8.3 name: a file of an 8.3 name the platform makes or removes
+    // changes nothing else, so the listing can take it in place.
+    bool ownNamesOnly = false;
     bool trusted = false;  // unwatched: read late enough after the last change
     mutable size_t lastFound = 0;  // the entry the last lookup found
     // What the links among the entries lead to: a state per entry, made
@@ -140,6 +145,12 @@ public:
     // the cache lives: a link's check names the drive it was made for.
     size_t RootNumber(const std::string& driveRoot);
     void Invalidate(const std::string& hostDir);
+    // The platform made a regular file, or removed one, in hostDir. A watched
+    // listing of own names takes an 8.3 name in place, and the host's report
+    // of the change is then expected, not taken as news; any other change
+    // (or report) forgets the listing as Invalidate does.
+    void FileMade(const std::string& hostDir, std::string_view name);
+    void FileRemoved(const std::string& hostDir, std::string_view name);
     // Forgets every listing and stops watching; listings are watched again.
     void Clear();
     // From now on a folder's listing, once read, is kept for the rest of the
@@ -156,6 +167,17 @@ private:
     std::unordered_map<int, std::vector<std::string>> watches_;  // watch -> folders
     std::unordered_map<std::string, std::unique_ptr<Listing>> listings_;
     std::string storeFolder_;  // of the stored aliases; found on first listing
+    // Changes taken in place whose reports have not come yet, per folder, in
+    // the order they were made.
+    struct Expected {
+        std::string name;
+        bool made;  // made, or removed
+    };
+    std::unordered_map<std::string, std::deque<Expected>> expected_;
+    // The folder's listing where it can take an own-name change in place.
+    Listing* InPlace(const std::string& hostDir);
+    // Whether a report is the next change this process made in the folder.
+    bool TakeExpected(const std::string& hostDir, std::string_view name, uint32_t mask);
 
     bool Watch(const std::string& hostDir);
     void Forget(const std::string& hostDir, bool withSubfolders);

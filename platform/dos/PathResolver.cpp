@@ -246,5 +246,7 @@ Resolved Resolve(std::string_view dosPath, Need need) {
 }
 
 void Invalidate(const std::string& hostDir) { State().cache.Invalidate(hostDir); }
+void FileMade(const std::string& hostDir, std::string_view name) { State().cache.FileMade(hostDir, name); }
+void FileRemoved(const std::string& hostDir, std::string_view name) { State().cache.FileRemoved(hostDir, name); }
 
 }  // namespace platform::dos

@@ -26,10 +26,42 @@ std::string TemporaryName(const std::string& host) {
            ".tmp";
 }
 
+enum class Unnamed { Placed, NotPlaced, Unsupported };
 
+// Written into a file of no name in the folder, which then gets its name in
+// one step (O_TMPFILE, linked through /proc): no temporary name ever shows in
+// the folder, and nothing is left behind if the process dies. Unsupported
+// where the host has no O_TMPFILE or no /proc; a failed write, or a file of
+// that name there first, is NotPlaced.
+Unnamed WriteUnnamed(const std::string& folder, const std::string& hostPath, const std::string& bytes) {
+    int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) return Unnamed::Unsupported;
+    Unnamed result = Unnamed::NotPlaced;
+    if (WriteAllToHost(fd, bytes)) {
+        std::string self = "/proc/self/fd/" + std::to_string(fd);
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hostPath.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            result = Unnamed::Placed;
+        else if (errno != EEXIST)
+            result = Unnamed::Unsupported;
+    }
+    close(fd);
+    return result;
+}
+
+std::string BaseOf(const std::string& host) { return host.substr(host.rfind('/') + 1); }
 }  // namespace
 
 bool WriteNewFile(const std::string& hostPath, const std::string& bytes) {
+    std::string folder = FolderOf(hostPath);
+    switch (WriteUnnamed(folder, hostPath, bytes)) {
+    case Unnamed::Placed:
+        dos::FileMade(folder, BaseOf(hostPath));
+        return true;
+    case Unnamed::NotPlaced:
+        return false;  // never written over, nothing left
+    case Unnamed::Unsupported:
+        break;
+    }
     std::string temp = TemporaryName(hostPath);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
@@ -46,7 +78,7 @@ bool WriteNewFile(const std::string& hostPath, const std::string& bytes) {
             placed = rename(temp.c_str(), hostPath.c_str()) == 0;
     }
     unlink(temp.c_str());
-    dos::Invalidate(FolderOf(hostPath));
+    dos::Invalidate(folder);
     return placed;
 }
 

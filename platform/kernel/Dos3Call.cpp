@@ -68,7 +68,14 @@ CallResult DeleteFile(DOSREGS& regs) {
     } else if (unlink(file.host.c_str()) != 0) {
         result.error = DeleteError(errno);
     }
-    if (!file.error) dos::Invalidate(file.host.substr(0, file.host.rfind('/')));
+    if (!file.error) {
+        size_t slash = file.host.rfind('/');
+        std::string folder = file.host.substr(0, slash);
+        if (result.error)
+            dos::Invalidate(folder);
+        else
+            dos::FileRemoved(folder, std::string_view(file.host).substr(slash + 1));
+    }
     return result;
 }
 

@@ -55,8 +55,9 @@ int CreateNew(const dos::Resolved& resolved, int attribute) {
     OpenFile file;
     file.fd = open(resolved.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (file.fd < 0) return HFILE_ERROR;
-    std::string folder = resolved.host.substr(0, resolved.host.rfind('/'));
-    dos::Invalidate(folder);
+    size_t slash = resolved.host.rfind('/');
+    std::string folder = resolved.host.substr(0, slash);
+    dos::FileMade(folder, std::string_view(resolved.host).substr(slash + 1));
     file.access = OF_READWRITE;
     file.share = OF_SHARE_COMPAT;
     file.dos = resolved.dos;
