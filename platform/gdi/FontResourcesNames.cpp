@@ -28,12 +28,9 @@ std::string LowBytes(const FT_SfntName& record) {
     return text;
 }
 
-}  // namespace
-
-bool ReadTrueTypeNames(const std::string& hostPath, TrueTypeNames& names) {
-    names = TrueTypeNames{};
-    FT_Face face = PeekFace(hostPath);
-    if (!face) return false;
+// The names as the face holds them, read from its name table.
+TrueTypeNames NamesOf(FT_Face face) {
+    TrueTypeNames names;
     if (FT_IS_SFNT(face)) {
         FT_UInt count = FT_Get_Sfnt_Name_Count(face);
         for (FT_UInt i = 0; i < count; ++i) {
@@ -45,6 +42,29 @@ bool ReadTrueTypeNames(const std::string& hostPath, TrueTypeNames& names) {
         }
     }
     if (names.familyName.empty()) names.familyName = names.fullName;
+    return names;
+}
+
+void FreeNames(void* object) {
+    auto* face = static_cast<FT_Face>(object);
+    delete static_cast<TrueTypeNames*>(face->generic.data);
+    face->generic.data = nullptr;
+}
+
+}  // namespace
+
+// Read once per opened file: the names go with the shared face (its client
+// data, freed with it), so the steps of one preview that each ask for them
+// read the name table once, and a changed file, opened anew, is read anew.
+bool ReadTrueTypeNames(const std::string& hostPath, TrueTypeNames& names) {
+    names = TrueTypeNames{};
+    FT_Face face = PeekFace(hostPath);
+    if (!face) return false;
+    if (!face->generic.data) {
+        face->generic.data = new TrueTypeNames(NamesOf(face));
+        face->generic.finalizer = FreeNames;
+    }
+    names = *static_cast<const TrueTypeNames*>(face->generic.data);
     return !names.fullName.empty();
 }
 
