@@ -105,16 +105,37 @@ void ScrollIntoView(HWND hwnd, ListData& d, int index) {
     else if (index >= d.top + page) SetTop(hwnd, d, index - page + 1);
 }
 
-// Selects an item (or none with -1); true when the selection changed.
+// The item's row in the client area; empty when it is scrolled out of view.
+RECT ItemRect(HWND hwnd, const ListData& d, int index) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    int y = (index - d.top) * d.itemHeight;
+    if (index < d.top || y >= client.bottom) return RECT{};
+    return RECT{0, static_cast<int16_t>(y), client.right, static_cast<int16_t>(y + d.itemHeight)};
+}
+
+// Only the item's own row is drawn again, as when its highlight or focus
+// rectangle moves.
+void RepaintItem(HWND hwnd, const ListData& d, int index) {
+    if (!d.redraw || index < 0 || index >= Count(d)) return;
+    RECT r = ItemRect(hwnd, d, index);
+    if (r.bottom > r.top) InvalidateRect(hwnd, &r, TRUE);
+}
+
+// Selects an item (or none with -1); true when the selection changed. The
+// rows whose highlight or focus rectangle moved are drawn again, or the
+// whole list when it scrolled.
 bool Select(HWND hwnd, ListData& d, int index) {
     if (index < -1 || index >= Count(d)) index = -1;
     bool changed = index != d.selection;
+    int oldSelection = d.selection, oldCaret = d.caret, oldTop = d.top;
     d.selection = index;
     if (index >= 0) {
         d.caret = index;
         ScrollIntoView(hwnd, d, index);
     }
-    if (changed) Repaint(hwnd, d);
+    if (changed && d.top == oldTop)
+        for (int item : {oldSelection, oldCaret, d.selection, d.caret}) RepaintItem(hwnd, d, item);
     return changed;
 }
 
@@ -201,9 +222,11 @@ void Paint(HWND hwnd, ListData& d) {
     GetClientRect(hwnd, &client);
     HGDIOBJ old = SelectObject(dc, d.font ? d.font : GetStockObject(SYSTEM_FONT));
     bool enabled = IsWindowEnabled(hwnd);
+    // The rows the update region touches; the erased background shows below the last item.
     for (int i = d.top; i < Count(d); ++i) {
         int y = (i - d.top) * d.itemHeight;
-        if (y >= client.bottom) break;
+        if (y >= client.bottom || y >= ps.rcPaint.bottom) break;
+        if (y + d.itemHeight <= ps.rcPaint.top) continue;
         RECT r{0, static_cast<int16_t>(y), client.right, static_cast<int16_t>(y + d.itemHeight)};
         PaintItem(dc, d, i, r, enabled);
     }

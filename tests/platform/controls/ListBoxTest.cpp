@@ -225,4 +225,31 @@ TEST_F(ListBoxTest, PictureShowsSelectionScrollBarAndFocus) {
     EXPECT_TRUE(drv::WritePng("listbox_scrollbar.png"));
 }
 
+// Within a page only the rows the highlight leaves and takes are drawn
+// again; a selection past the page scrolls and draws the whole list.
+TEST_F(ListBoxTest, TheHighlightFollowsTheSelectionWithAndWithoutScrolling) {
+    HWND list = Twenty();
+    int h = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+    RECT r;
+    GetWindowRect(list, &r);
+    auto rgb = [](COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); };
+    const uint32_t highlight = rgb(GetSysColor(COLOR_HIGHLIGHT)), window = rgb(GetSysColor(COLOR_WINDOW));
+    auto rowColour = [&](int row) { return drv::ScreenPixel(r.left + 60, r.top + 1 + row * h + h / 2); };
+    struct Step {
+        int select;
+        int highlightedRow;  // on screen, 0 at the top
+    };
+    const Step kSteps[] = {{1, 1}, {3, 3}, {2, 2}, {19, -1}, {18, -1}};
+    for (const Step& step : kSteps) {
+        SendMessage(list, LB_SETCURSEL, step.select, 0);
+        Drain();
+        int top = static_cast<int>(SendMessage(list, LB_GETTOPINDEX, 0, 0));
+        int row = step.highlightedRow >= 0 ? step.highlightedRow : step.select - top;
+        RECT client;
+        GetClientRect(list, &client);
+        for (int other = 0; other < client.bottom / h; ++other)
+            EXPECT_EQ(rowColour(other), other == row ? highlight : window) << "select " << step.select << ", row " << other;
+    }
+}
+
 }  // namespace
