@@ -617,6 +617,7 @@ void WINAPI InvalidateRect(HWND window, LPCRECT rect, BOOL erase);
 void WINAPI ValidateRect(HWND window, LPCRECT rect);
 void WINAPI UpdateWindow(HWND window);
 BOOL WINAPI GetUpdateRect(HWND window, LPRECT rect, BOOL erase);
+void WINAPI ScrollWindow(HWND window, int dx, int dy, LPCRECT scroll, LPCRECT clip);
 
 // ---- Dialog codes: a control's answer to WM_GETDLGCODE -------------------------
 #define DLGC_WANTARROWS 0x0001

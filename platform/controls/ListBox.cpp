@@ -3,6 +3,7 @@
 #include "controls/ListBox.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -90,12 +91,18 @@ void UpdateScrollBar(HWND hwnd, ListData& d) {
     }
 }
 
+// A move of less than a page scrolls the rows on screen and draws only
+// those it brings in; a longer one draws the whole list.
 void SetTop(HWND hwnd, ListData& d, int top) {
     top = std::clamp(top, 0, MaxTop(hwnd, d));
     if (top == d.top) return;
+    int rows = d.top - top;
     d.top = top;
     if (d.hasBar) SetScrollPos(hwnd, SB_VERT, top, TRUE);
-    Repaint(hwnd, d);
+    if (d.redraw && std::abs(rows) < PageOf(hwnd, d))
+        ScrollWindow(hwnd, 0, rows * d.itemHeight, nullptr, nullptr);
+    else
+        Repaint(hwnd, d);
 }
 
 void ScrollIntoView(HWND hwnd, ListData& d, int index) {
@@ -123,18 +130,18 @@ void RepaintItem(HWND hwnd, const ListData& d, int index) {
 }
 
 // Selects an item (or none with -1); true when the selection changed. The
-// rows whose highlight or focus rectangle moved are drawn again, or the
-// whole list when it scrolled.
+// rows whose highlight or focus rectangle moved are drawn again, wherever
+// a scroll put them.
 bool Select(HWND hwnd, ListData& d, int index) {
     if (index < -1 || index >= Count(d)) index = -1;
     bool changed = index != d.selection;
-    int oldSelection = d.selection, oldCaret = d.caret, oldTop = d.top;
+    int oldSelection = d.selection, oldCaret = d.caret;
     d.selection = index;
     if (index >= 0) {
         d.caret = index;
         ScrollIntoView(hwnd, d, index);
     }
-    if (changed && d.top == oldTop)
+    if (changed)
         for (int item : {oldSelection, oldCaret, d.selection, d.caret}) RepaintItem(hwnd, d, item);
     return changed;
 }

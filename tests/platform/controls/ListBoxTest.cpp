@@ -225,6 +225,13 @@ TEST_F(ListBoxTest, PictureShowsSelectionScrollBarAndFocus) {
     EXPECT_TRUE(drv::WritePng("listbox_scrollbar.png"));
 }
 
+std::vector<uint32_t> ListPixels(const RECT& r) {
+    std::vector<uint32_t> pixels;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) pixels.push_back(drv::ScreenPixel(x, y));
+    return pixels;
+}
+
 // Within a page only the rows the highlight leaves and takes are drawn
 // again; a selection past the page scrolls and draws the whole list.
 TEST_F(ListBoxTest, TheHighlightFollowsTheSelectionWithAndWithoutScrolling) {
@@ -239,7 +246,7 @@ TEST_F(ListBoxTest, TheHighlightFollowsTheSelectionWithAndWithoutScrolling) {
         int select;
         int highlightedRow;  // on screen, 0 at the top
     };
-    const Step kSteps[] = {{1, 1}, {3, 3}, {2, 2}, {19, -1}, {18, -1}};
+    const Step kSteps[] = {{1, 1}, {3, 3}, {2, 2}, {5, -1}, {6, -1}, {4, -1}, {19, -1}, {18, -1}, {12, -1}};
     for (const Step& step : kSteps) {
         SendMessage(list, LB_SETCURSEL, step.select, 0);
         Drain();
@@ -249,6 +256,11 @@ TEST_F(ListBoxTest, TheHighlightFollowsTheSelectionWithAndWithoutScrolling) {
         GetClientRect(list, &client);
         for (int other = 0; other < client.bottom / h; ++other)
             EXPECT_EQ(rowColour(other), other == row ? highlight : window) << "select " << step.select << ", row " << other;
+        // Rows scrolled into place look as the whole list drawn afresh.
+        std::vector<uint32_t> scrolled = ListPixels(r);
+        InvalidateRect(list, nullptr, TRUE);
+        Drain();
+        EXPECT_EQ(ListPixels(r), scrolled) << "select " << step.select;
     }
 }
 

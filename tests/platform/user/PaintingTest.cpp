@@ -147,3 +147,56 @@ TEST_F(UserTest, GetDcDrawsOutsidePaintingToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// ScrollWindow moves the client pixels and asks for the strip it uncovers;
+// the children of a window scrolled whole move along.
+struct ScrollCase {
+    int dx, dy;
+    RECT uncovered;  // the update rectangle afterwards (client coordinates)
+};
+
+const ScrollCase kScrollCases[] = {
+    {0, -10, {0, 90, 200, 100}},
+    {0, 10, {0, 0, 200, 10}},
+    {15, 0, {0, 0, 15, 100}},
+    {-15, 0, {185, 0, 200, 100}},
+    {0, 300, {0, 0, 200, 100}},  // farther than the area: all of it
+};
+
+TEST_F(UserTest, ScrollWindowMovesPixelsAndUncoversAStrip) {
+    for (const ScrollCase& c : kScrollCases) {
+        HWND w = Top("Scroll", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100);
+        HWND child = Child(w, 1, WS_CHILD | WS_VISIBLE, 50, 40, 20, 20);
+        Drain();
+        // A red mark at (100, 50) of the client area.
+        HDC dc = GetDC(w);
+        HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+        RECT mark{100, 50, 101, 51};
+        FillRect(dc, &mark, red);
+        ReleaseDC(w, dc);
+        DeleteObject(red);
+        ValidateRect(w, nullptr);
+
+        ScrollWindow(w, c.dx, c.dy, nullptr, nullptr);
+        RECT update{};
+        EXPECT_TRUE(GetUpdateRect(w, &update, FALSE)) << c.dx << "," << c.dy;
+        EXPECT_EQ(update.left, c.uncovered.left) << c.dx << "," << c.dy;
+        EXPECT_EQ(update.top, c.uncovered.top) << c.dx << "," << c.dy;
+        EXPECT_EQ(update.right, c.uncovered.right) << c.dx << "," << c.dy;
+        EXPECT_EQ(update.bottom, c.uncovered.bottom) << c.dx << "," << c.dy;
+        int x = 100 + c.dx, y = 50 + c.dy;
+        if (x >= 0 && x < 200 && y >= 0 && y < 100) {
+            Drain();
+            EXPECT_EQ(drv::ScreenPixel(100 + x, 100 + y), kRed) << c.dx << "," << c.dy;
+        }
+        RECT moved;
+        GetWindowRect(child, &moved);
+        EXPECT_EQ(moved.left, 100 + 50 + c.dx);
+        EXPECT_EQ(moved.top, 100 + 40 + c.dy);
+        DestroyWindow(w);
+    }
+}
+
+}  // namespace
