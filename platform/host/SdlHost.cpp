@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "host/Host.h"
+#include "host/PresentMark.h"
 #include "host/ScaleChoice.h"
 
 namespace platform::host {
@@ -181,6 +182,9 @@ private:
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
+        // The window was mapped when it was made (SDL waits for that), and
+        // the software renderer's present returns once the display has the image.
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) mark_.Presented();
     }
 
     void Translate(const SDL_Event& e, std::vector<HostEvent>& events) {
@@ -232,6 +236,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int scale_ = 1;
+    PresentMark mark_;
 };
 
 }  // namespace
