@@ -112,29 +112,21 @@ void ChooseRenderer() {
 
 class SdlHost : public Host {
 public:
-    bool Open(std::string& error) {
+    // The slow part of opening, which touches nothing of the task: the
+    // display, the window (hidden), its renderer and the screen's texture.
+    bool Prepare(std::string& error) {
         if (const char* driver = DisplayDriver()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
         ChooseRenderer();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
             return false;
         }
-        // The frame is known only once the window is shown: the window opens
-        // at the factor the bare display allows and shrinks if its frame
-        // then does not fit.
-        const char* setting = std::getenv("GLYVANT_SCALE");
-        scale_ = ChooseScale(setting, RoomFor(nullptr));
+        setting_ = std::getenv("GLYVANT_SCALE");
+        scale_ = ChooseScale(setting_, RoomFor(nullptr));
         window_ = SDL_CreateWindow("Glyvant", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_, 0);
-        if (window_) {
-            int framed = ChooseScale(setting, RoomFor(window_));
-            if (framed != scale_) {
-                scale_ = framed;
-                SDL_SetWindowSize(window_, gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_);
-                SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-            }
-            renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        }
+                                   gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_,
+                                   SDL_WINDOW_HIDDEN);
+        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (renderer_)
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_STREAMING, gdi::kScreenWidth,
@@ -144,8 +136,21 @@ public:
             return false;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-        SDL_StartTextInput();
         return true;
+    }
+
+    // The window on the display (SDL waits until it is mapped). The frame is
+    // known only once the window is shown: the window opens at the factor the
+    // bare display allows and shrinks if its frame then does not fit.
+    void Show() {
+        SDL_ShowWindow(window_);
+        int framed = ChooseScale(setting_, RoomFor(window_));
+        if (framed != scale_) {
+            scale_ = framed;
+            SDL_SetWindowSize(window_, gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        SDL_StartTextInput();
     }
 
     // Only the part that changed goes up into the texture; the window is then
@@ -157,6 +162,10 @@ public:
         SDL_UpdateTexture(texture_, &rect, screen.Row(box.top) + box.left,
                           screen.width * static_cast<int>(sizeof(uint32_t)));
         Redraw();
+        presented_ = true;
+        // The window was mapped when it was shown (SDL waits for that), and
+        // the software renderer's present returns once the display has the image.
+        mark_.Presented();
     }
 
     // A blocking wait on the display's connection: no wakeups while nothing happens.
@@ -182,9 +191,6 @@ private:
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
-        // The window was mapped when it was made (SDL waits for that), and
-        // the software renderer's present returns once the display has the image.
-        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) mark_.Presented();
     }
 
     void Translate(const SDL_Event& e, std::vector<HostEvent>& events) {
@@ -220,8 +226,9 @@ private:
             h.button = e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : 0;
             break;
         case SDL_WINDOWEVENT:
-            // The texture holds the whole screen: a window uncovered is drawn again from it.
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED && texture_) Redraw();
+            // The texture holds the whole screen: a window uncovered is drawn
+            // again from it, once the task's screen has gone up into it.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED && presented_) Redraw();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) h.kind = HostEvent::Kind::FocusLost;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) h.kind = HostEvent::Kind::FocusGained;
             else return;
@@ -236,19 +243,30 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int scale_ = 1;
+    const char* setting_ = nullptr;  // GLYVANT_SCALE
+    bool presented_ = false;         // the texture holds the screen
     PresentMark mark_;
 };
 
+// Made once and never destroyed: a preparation may still run on its own
+// thread while the process exits.
+SdlHost& TheHost() {
+    static SdlHost* host = new SdlHost;
+    return *host;
+}
+
 }  // namespace
 
-Host* OpenSdlHost(std::string& error) {
-    static SdlHost host;
-    static bool opened = false;
-    if (!opened) {
-        if (!host.Open(error)) return nullptr;
-        opened = true;
+bool PrepareSdlHost(std::string& error) { return TheHost().Prepare(error); }
+
+Host* OpenSdlHost(std::string& error, bool prepared) {
+    static bool shown = false;
+    if (!shown) {
+        if (!prepared && !PrepareSdlHost(error)) return nullptr;
+        TheHost().Show();
+        shown = true;
     }
-    return &host;
+    return &TheHost();
 }
 
 }  // namespace platform::host
