@@ -45,8 +45,8 @@ public:
     virtual uint32_t Now() = 0;
 };
 
-// The slow part of opening the SDL2 host: the display, and the window made
-// hidden with its renderer. It touches nothing of the task, so it may run on
+// The slow part of opening the SDL2 host: loading SDL2, the display, and the
+// window made hidden with its renderer. It touches nothing of the task, so it may run on
 // a thread of its own while the task starts, once, before OpenSdlHost. False
 // with a message in `error` when the display cannot be opened.
 bool PrepareSdlHost(std::string& error);
