@@ -45,8 +45,15 @@ public:
     virtual uint32_t Now() = 0;
 };
 
-// The SDL2 host; null with a message in `error` when the display cannot be opened.
-Host* OpenSdlHost(std::string& error);
+// The slow part of opening the SDL2 host: loading SDL2, the display, and the
+// window made hidden with its renderer. It touches nothing of the task, so it may run on
+// a thread of its own while the task starts, once, before OpenSdlHost. False
+// with a message in `error` when the display cannot be opened.
+bool PrepareSdlHost(std::string& error);
+// The SDL2 host with its window shown, prepared here unless `prepared` says
+// PrepareSdlHost succeeded; null with a message in `error` when the display
+// cannot be opened.
+Host* OpenSdlHost(std::string& error, bool prepared = false);
 // The offscreen host (one per process).
 Host& OffscreenHost();
 

@@ -2,18 +2,21 @@
 // scaled by a whole factor (the largest that fits with the window's frame, or
 // GLYVANT_SCALE; ScaleChoice.h), with
 // SDL's keyboard, text and mouse events turned into the task's input.
-#include <SDL.h>
-
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "host/Host.h"
+#include "host/PresentMark.h"
+#include "host/SdlLibrary.h"
 #include "host/ScaleChoice.h"
 
 namespace platform::host {
 namespace {
+
+// The library's calls, from the host's preparation on.
+const SdlLibrary* sdl = nullptr;
 
 struct ScanToVk {
     SDL_Scancode scan;
@@ -72,14 +75,14 @@ int Latin1(const char* utf8) {
 // there is a window), with the window manager's frame once the window has one.
 DisplayRoom RoomFor(SDL_Window* window) {
     DisplayRoom room;
-    int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
+    int display = window ? std::max(0, sdl->GetWindowDisplayIndex(window)) : 0;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+    if (sdl->GetDisplayUsableBounds(display, &usable) == 0) {
         room.usableWidth = usable.w;
         room.usableHeight = usable.h;
     }
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+    if (window && sdl->GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
         room.frameWidth = left + right;
         room.frameHeight = top + bottom;
     }
@@ -105,46 +108,57 @@ const char* DisplayDriver() {
 // user chose with SDL_RENDER_DRIVER is theirs.
 void ChooseRenderer() {
     if (const char* chosen = std::getenv("SDL_RENDER_DRIVER"); chosen && *chosen) return;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl->SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 class SdlHost : public Host {
 public:
-    bool Open(std::string& error) {
-        if (const char* driver = DisplayDriver()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    // The slow part of opening, which touches nothing of the task: the
+    // display, the window (hidden), its renderer and the screen's texture.
+    bool Prepare(std::string& error) {
+        sdl = LoadSdlLibrary(error);
+        if (!sdl) return false;
+        if (const char* driver = DisplayDriver()) sdl->SetHint(SDL_HINT_VIDEODRIVER, driver);
         ChooseRenderer();
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            error = SDL_GetError();
+        if (sdl->Init(SDL_INIT_VIDEO) != 0) {
+            error = sdl->GetError();
             return false;
         }
-        // The frame is known only once the window is shown: the window opens
-        // at the factor the bare display allows and shrinks if its frame
-        // then does not fit.
-        const char* setting = std::getenv("GLYVANT_SCALE");
-        scale_ = ChooseScale(setting, RoomFor(nullptr));
-        window_ = SDL_CreateWindow("Glyvant", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_, 0);
-        if (window_) {
-            int framed = ChooseScale(setting, RoomFor(window_));
-            if (framed != scale_) {
-                scale_ = framed;
-                SDL_SetWindowSize(window_, gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_);
-                SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-            }
-            renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        }
+        setting_ = std::getenv("GLYVANT_SCALE");
+        scale_ = ChooseScale(setting_, RoomFor(nullptr));
+        window_ = sdl->CreateWindow("Glyvant", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_,
+                                   SDL_WINDOW_HIDDEN);
+        if (window_) renderer_ = sdl->CreateRenderer(window_, -1, 0);
         if (renderer_)
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+            texture_ = sdl->CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_STREAMING, gdi::kScreenWidth,
                                          gdi::kScreenHeight);
         if (!texture_) {
-            error = SDL_GetError();
+            error = sdl->GetError();
             return false;
         }
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-        SDL_StartTextInput();
+        sdl->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // A first present while the window is hidden (the texture is all
+        // black, and nothing shows) makes the window's frame buffer and its
+        // shared memory now, not in the task's first present.
+        Redraw();
         return true;
+    }
+
+    // The window on the display (SDL waits until it is mapped). The frame is
+    // known only once the window is shown: the window opens at the factor the
+    // bare display allows and shrinks if its frame then does not fit.
+    void Show() {
+        sdl->ShowWindow(window_);
+        int framed = ChooseScale(setting_, RoomFor(window_));
+        if (framed != scale_) {
+            scale_ = framed;
+            sdl->SetWindowSize(window_, gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_);
+            sdl->SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        sdl->StartTextInput();
     }
 
     // Only the part that changed goes up into the texture; the window is then
@@ -153,39 +167,43 @@ public:
         gdi::Box box = gdi::Intersect(dirty, gdi::Box{0, 0, screen.width, screen.height});
         if (box.Empty()) return;
         SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
-        SDL_UpdateTexture(texture_, &rect, screen.Row(box.top) + box.left,
+        sdl->UpdateTexture(texture_, &rect, screen.Row(box.top) + box.left,
                           screen.width * static_cast<int>(sizeof(uint32_t)));
         Redraw();
+        presented_ = true;
+        // The window was mapped when it was shown (SDL waits for that), and
+        // the software renderer's present returns once the display has the image.
+        mark_.Presented();
     }
 
     // A blocking wait on the display's connection: no wakeups while nothing happens.
     void WaitEvents(int timeoutMs, std::vector<HostEvent>& events) override {
         SDL_Event e;
-        bool got = timeoutMs == kWaitForever ? SDL_WaitEvent(&e) != 0
-                   : timeoutMs > 0           ? SDL_WaitEventTimeout(&e, timeoutMs) != 0
-                                             : SDL_PollEvent(&e) != 0;
+        bool got = timeoutMs == kWaitForever ? sdl->WaitEvent(&e) != 0
+                   : timeoutMs > 0           ? sdl->WaitEventTimeout(&e, timeoutMs) != 0
+                                             : sdl->PollEvent(&e) != 0;
         while (got) {
             Translate(e, events);
-            got = SDL_PollEvent(&e) != 0;
+            got = sdl->PollEvent(&e) != 0;
         }
     }
 
     void SetTitle(const std::string& title) override {
-        SDL_SetWindowTitle(window_, title.empty() ? "Glyvant" : title.c_str());
+        sdl->SetWindowTitle(window_, title.empty() ? "Glyvant" : title.c_str());
     }
 
-    uint32_t Now() override { return SDL_GetTicks(); }
+    uint32_t Now() override { return sdl->GetTicks(); }
 
 private:
     void Redraw() {
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        sdl->RenderClear(renderer_);
+        sdl->RenderCopy(renderer_, texture_, nullptr, nullptr);
+        sdl->RenderPresent(renderer_);
     }
 
     void Translate(const SDL_Event& e, std::vector<HostEvent>& events) {
         HostEvent h;
-        h.time = SDL_GetTicks();
+        h.time = sdl->GetTicks();
         switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -216,8 +234,9 @@ private:
             h.button = e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : 0;
             break;
         case SDL_WINDOWEVENT:
-            // The texture holds the whole screen: a window uncovered is drawn again from it.
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED && texture_) Redraw();
+            // The texture holds the whole screen: a window uncovered is drawn
+            // again from it, once the task's screen has gone up into it.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED && presented_) Redraw();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) h.kind = HostEvent::Kind::FocusLost;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) h.kind = HostEvent::Kind::FocusGained;
             else return;
@@ -232,18 +251,30 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int scale_ = 1;
+    const char* setting_ = nullptr;  // GLYVANT_SCALE
+    bool presented_ = false;         // the texture holds the screen
+    PresentMark mark_;
 };
+
+// Made once and never destroyed: a preparation may still run on its own
+// thread while the process exits.
+SdlHost& TheHost() {
+    static SdlHost* host = new SdlHost;
+    return *host;
+}
 
 }  // namespace
 
-Host* OpenSdlHost(std::string& error) {
-    static SdlHost host;
-    static bool opened = false;
-    if (!opened) {
-        if (!host.Open(error)) return nullptr;
-        opened = true;
+bool PrepareSdlHost(std::string& error) { return TheHost().Prepare(error); }
+
+Host* OpenSdlHost(std::string& error, bool prepared) {
+    static bool shown = false;
+    if (!shown) {
+        if (!prepared && !PrepareSdlHost(error)) return nullptr;
+        TheHost().Show();
+        shown = true;
     }
-    return &host;
+    return &TheHost();
 }
 
 }  // namespace platform::host

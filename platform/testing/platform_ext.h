@@ -43,6 +43,12 @@ std::string DriveRoot(char letter);
 // and beside the stored aliases, as the task start-up does before WinMain.
 void RemoveStaleTempFiles();
 
+// When the task will show its windows on the sdl host, starts opening the
+// display on a thread of its own (SDL's start, the window made hidden), so
+// that it overlaps the program's own start; the first window shown waits for
+// it and shows the host's window. The task start-up calls it before WinMain.
+void StartOpeningHost();
+
 // ---- Test clock -----------------------------------------------------------------
 // Under the offscreen host the task's clock (GetTickCount, message times,
 // double clicks, timers, the caret's blink, the scroll bars' repeat) is a test

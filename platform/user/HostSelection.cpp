@@ -1,10 +1,17 @@
 // Which host the task uses: GLYVANT_HOST=offscreen|sdl; otherwise SDL when
-// a display is set. The display opens only when the first window is shown.
+// a display is set. The window shows when the program first shows a window;
+// the slow part of opening the display (SDL's start, the window made hidden)
+// may be started earlier on a thread of its own (StartOpeningHost), so that it
+// overlaps the program's own start.
+#include <locale.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "host/Host.h"
+#include "platform_ext.h"
 #include "user/UserState.h"
 
 namespace platform::user {
@@ -12,15 +19,50 @@ namespace {
 
 enum class Choice { Unset, Offscreen, Sdl, None };
 
+// The preparation on its own thread. While it runs, the task keeps the locale
+// it had as a locale of its own thread: SDL sets the process's locale from the
+// environment for a moment while it opens the input method.
+struct Preparation {
+    std::thread thread;
+    bool ok = false;
+    std::string error;
+    locale_t taskLocale = nullptr;
+
+    void Start() {
+        taskLocale = duplocale(LC_GLOBAL_LOCALE);
+        if (taskLocale) uselocale(taskLocale);
+        thread = std::thread([this] { ok = host::PrepareSdlHost(error); });
+    }
+
+    // Waits for it; false when there was none. Only the task's thread calls it.
+    bool Finish() {
+        if (!thread.joinable()) return false;
+        thread.join();
+        if (taskLocale) {
+            uselocale(LC_GLOBAL_LOCALE);
+            freelocale(taskLocale);
+            taskLocale = nullptr;
+        }
+        return true;
+    }
+};
+
 struct HostSlot {
     Choice choice = Choice::Unset;
     host::Host* host = nullptr;
+    Preparation preparation;
 };
 
+// Never destroyed: a preparation still running at exit is waited for by
+// WaitAtExit, and a joinable thread must not be destroyed.
 HostSlot& Slot() {
-    static HostSlot slot;
-    return slot;
+    static HostSlot* slot = new HostSlot;
+    return *slot;
 }
+
+// A task that ends before it shows a window lets the preparation finish
+// rather than exit under it.
+void WaitAtExit() { Slot().preparation.Finish(); }
 
 bool Set(const char* name) {
     const char* v = std::getenv(name);
@@ -59,9 +101,22 @@ host::Host* CurrentHost(bool open) {
     if (!open) return nullptr;
     if (s.choice == Choice::None) NoDisplay("");
     std::string error;
-    s.host = host::OpenSdlHost(error);
+    Preparation& p = s.preparation;
+    const bool waited = p.Finish();
+    if (waited && !p.ok) NoDisplay(p.error);
+    s.host = host::OpenSdlHost(error, waited);
     if (!s.host) NoDisplay(error);
     return s.host;
 }
 
 }  // namespace platform::user
+
+void platform::StartOpeningHost() {
+    using namespace platform::user;
+    HostSlot& s = Slot();
+    if (s.host || s.preparation.thread.joinable()) return;
+    if (s.choice == Choice::Unset) s.choice = FromEnvironment();
+    if (s.choice != Choice::Sdl) return;
+    std::atexit(WaitAtExit);
+    s.preparation.Start();
+}

@@ -39,7 +39,14 @@ start_xvfb "$out"
 . "$(dirname "$0")/common.sh"
 
 # ---- First start ----------------------------------------------------------------------
+# The sdl host's present mark (GLYVANT_MARK_PRESENT), which the start
+# benchmark waits for: one line once the window shows, never written again.
+export GLYVANT_MARK_PRESENT="$out/presented"
 start_glyvant 1
+unset GLYVANT_MARK_PRESENT
+one_mark() { [ "$(wc -l <"$1")" -eq 1 ] && grep -qxE 'presented [0-9]+' "$1"; }
+check "first start: the window shows with the present mark written, one line" one_mark "$out/presented"
+first_mark=$(cat "$out/presented")
 shot first-start
 # The window's outer rectangle: (32, 32) to (421, 428), that is the client
 # area of 191 x 185 dialog units (382 x 370) grown by the 4-pixel sizing
@@ -70,6 +77,7 @@ check "Down: the first preview file is gone" wait_for missing "$first_preview"
 check "Down: the second preview file exists" wait_for one_fot_in "$drive_c/temp"
 second_preview=$(the_fot_in "$drive_c/temp")
 check "Down: it is another file" [ "$second_preview" != "$first_preview" ]
+check "Down: the present mark was not written again" [ "$(cat "$out/presented")" = "$first_mark" ]
 
 # ---- Install into the system directory, with copying ----------------------------------
 keys alt+i

@@ -1,0 +1,42 @@
+#include "host/SdlLibrary.h"
+
+#include <dlfcn.h>
+
+namespace platform::host {
+namespace {
+
+// The runtime package's name for SDL 2 (libsdl2-2.0-0), the one the build
+// was made against.
+constexpr char kLibraryName[] = "libSDL2-2.0.so.0";
+
+bool Load(SdlLibrary& sdl, std::string& error) {
+    void* library = dlopen(kLibraryName, RTLD_LAZY | RTLD_LOCAL);
+    if (!library) {
+        const char* why = dlerror();
+        error = why ? why : kLibraryName;
+        return false;
+    }
+    const char* missing = nullptr;
+#define GLYVANT_SDL_LOAD(name)                                                                   \
+    sdl.name = reinterpret_cast<decltype(sdl.name)>(dlsym(library, "SDL_" #name));              \
+    if (!sdl.name && !missing) missing = "SDL_" #name;
+    GLYVANT_SDL_CALLS(GLYVANT_SDL_LOAD)
+#undef GLYVANT_SDL_LOAD
+    if (missing) {
+        error = std::string(kLibraryName) + " has no " + missing;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const SdlLibrary* LoadSdlLibrary(std::string& error) {
+    static SdlLibrary sdl;
+    static std::string loadError;
+    static const bool loaded = Load(sdl, loadError);
+    if (!loaded) error = loadError;
+    return loaded ? &sdl : nullptr;
+}
+
+}  // namespace platform::host
