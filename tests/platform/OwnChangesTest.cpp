@@ -103,7 +103,7 @@ TEST_F(OwnChangesTest, LinksAndNamesHoldThroughManyChanges) {
         if (file == HFILE_ERROR) return std::string("(none)");
         UINT got = _lread(file, buffer, sizeof buffer - 1);
         _lclose(file);
-        return std::string(buffer, got == HFILE_ERROR ? 0 : got);
+        return std::string(buffer, got == static_cast<UINT>(HFILE_ERROR) ? 0 : got);
     };
     std::set<std::string> kept;
     for (int i = 0; i < kLinks; ++i) {
