@@ -31,12 +31,22 @@ bool Load(SdlLibrary& sdl, std::string& error) {
 
 }  // namespace
 
+// Never destroyed: the host's thread may still be loading the library while
+// a task that ends early runs its exit handlers.
+struct Loaded {
+    SdlLibrary sdl;
+    std::string error;
+    bool ok = false;
+};
+
 const SdlLibrary* LoadSdlLibrary(std::string& error) {
-    static SdlLibrary sdl;
-    static std::string loadError;
-    static const bool loaded = Load(sdl, loadError);
-    if (!loaded) error = loadError;
-    return loaded ? &sdl : nullptr;
+    static Loaded* loaded = [] {
+        auto* made = new Loaded;
+        made->ok = Load(made->sdl, made->error);
+        return made;
+    }();
+    if (!loaded->ok) error = loaded->error;
+    return loaded->ok ? &loaded->sdl : nullptr;
 }
 
 }  // namespace platform::host
