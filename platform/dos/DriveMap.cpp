@@ -1,10 +1,10 @@
 #include "dos/DriveMap.h"
 
+#include "base/AsciiCase.h"
 #include "dos/CanonicalPath.h"
 #include "kernel/GuardedRead.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <string_view>
 
@@ -129,8 +129,7 @@ void DriveMap::ReadSettingsFile(const std::string& path) {
         start = end + 1;
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
-            std::string section = line.substr(1, line.find(']') - 1);
-            for (char& c : section) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            std::string section = AsciiLower(line.substr(1, line.find(']') - 1));
             inDrives = Trim(section) == "drives";
             continue;
         }

@@ -3,6 +3,7 @@
 // cached listings, never leaving the drive's folder.
 #include "dos/DosMachine.h"
 
+#include "base/AsciiCase.h"
 #include "dos/CriticalError.h"
 #include "dos/DosName.h"
 #include "dos/DosState.h"
@@ -12,7 +13,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace platform::dos {
@@ -22,12 +22,6 @@ namespace {
 constexpr size_t kMaxInput = 127;
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-std::string Lower(const std::string& name) {
-    std::string lower = name;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 struct Lexical {
     int error = 0;
@@ -42,7 +36,7 @@ Lexical Parse(std::string_view path, DosState& state) {
     size_t pos = 0;
     result.drive = state.drives.current;
     if (path.size() >= 2 && path[1] == ':') {
-        result.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
+        result.drive = AsciiUpper(path[0]);
         pos = 2;
     }
     Drive* drive = state.drives.Find(result.drive);
@@ -171,7 +165,7 @@ void Walk(DosState& state, const Lexical& path, Need need, Resolved& result) {
             if (last && need == Need::Creatable && !path.mustBeFolder) {
                 // A name taken by a link out of the drive cannot be created.
                 result.error = entry ? DOSERR_ACCESS_DENIED : 0;
-                result.host = JoinHost(result.host, Lower(path.names[i]));
+                result.host = JoinHost(result.host, AsciiLower(path.names[i]));
                 result.kind = Kind::Missing;
                 return;
             }
@@ -191,8 +185,6 @@ void Walk(DosState& state, const Lexical& path, Need need, Resolved& result) {
     if (path.mustBeFolder && result.kind != Kind::Directory) result.error = DOSERR_PATH_NOT_FOUND;
 }
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // A path naming an entry directly in the folder of the last path resolved
 // ("C:\A\B\NAME.EXT" after "C:\A\B\OTHER.EXT"), answered from that
 // folder's memo alone, as the walk would answer it. False when the memo
@@ -206,7 +198,7 @@ bool ResolveInLastFolder(DosState& state, std::string_view path, Resolved& resul
     // As the program passes it back, most often: byte for byte.
     if (path.compare(0, folder.size(), folder) != 0) {
         for (size_t i = 0; i < folder.size(); ++i)
-            if (folder[i] == '\\' ? !IsSeparator(path[i]) : UpperAscii(path[i]) != folder[i]) return false;
+            if (folder[i] == '\\' ? !IsSeparator(path[i]) : AsciiUpper(path[i]) != folder[i]) return false;
     }
     char upper[kDosNameMax];
     size_t length = ToDosName(path.substr(folder.size() + 1), upper);

@@ -10,13 +10,13 @@
 #include FT_BDF_H
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <tuple>
 
+#include "base/AsciiCase.h"
 #include "gdi/BitmapStrikes.h"
 #include "gdi/FreeTypeHost.h"
 
@@ -35,12 +35,7 @@ bool EndsWith(const std::string& text, const char* suffix) {
     return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
 }
 
-bool SameName(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b)
-        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
-            return false;
-    return *a == *b;
-}
+bool SameName(const char* a, const char* b) { return EqualsIgnoringCase(a, b); }
 
 // The folders fontconfig reads fonts from (with the folders below them).
 std::vector<std::string> FontFolders() {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "base/AsciiCase.h"
 #include "dos/DosMachine.h"
 #include "kernel/FileTable.h"
 
@@ -138,8 +139,7 @@ TempFile CreateTempFile(const std::string& dosDir, int attributes) {
     static unsigned counter = 0;
     unsigned pid = static_cast<unsigned>(getpid());
     for (unsigned tries = 0; tries < kCounterNames; ++tries) {
-        std::string name = HostName(pid, counter++);
-        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        std::string name = AsciiUpper(HostName(pid, counter++));
         int hostErrno = 0;
         result = CreateNamed(dosDir + name, name, attributes, hostErrno);
         if (hostErrno != EEXIST) return result;
