@@ -38,6 +38,9 @@ Resolved Resolve(std::string_view dosPath, Need need);
 
 // The platform created, removed or renamed entries in this host folder.
 void Invalidate(const std::string& hostDir);
+// Forgets the drive map, the current directories and every listing (the
+// machine's reset); the next use builds them afresh.
+void ResetDosState();
 // The platform made one regular file of this name in the host folder, or
 // removed one: the folder's listing takes the change without being read again
 // where it can (an 8.3 name in a folder of own names), else as Invalidate.

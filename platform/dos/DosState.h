@@ -31,8 +31,6 @@ DosState& State();
 // The folder cache alone, without building the state: for settings that
 // must hold before the first folder is listed.
 DirCache& FolderCache();
-// Forgets everything; the next State() builds afresh.
-void ResetDosState();
 
 // A canonical host path seen through the drive map: the drive and the 8.3
 // names from its root. A path whose DOS form breaks the limits gets a drive of

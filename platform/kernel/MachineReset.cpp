@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dos/CriticalError.h"
-#include "dos/DosState.h"
+#include "dos/DosMachine.h"
 #include "kernel/FileTable.h"
 #include "kernel/GlobalMemory.h"
 #include "kernel/Places.h"
