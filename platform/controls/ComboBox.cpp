@@ -24,6 +24,7 @@ struct ComboData {
     bool extendedUI = false;
     bool focused = false;
     bool pressing = false;  // the left button is held since it opened or pressed the list
+    int pastEdge = 0;       // held above (-1) or below (1) the dropped list: it scrolls on
     HFONT font = 0;
 };
 
@@ -87,8 +88,11 @@ void Open(HWND hwnd, ComboData& d) {
     Repaint(hwnd);
 }
 
+void StopScrolling(HWND hwnd, ComboData& d);
+
 void Close(HWND hwnd, ComboData& d) {
     if (!d.dropped) return;
+    StopScrolling(hwnd, d);
     d.dropped = false;
     d.pressing = false;
     ShowWindow(d.list, SW_HIDE);
@@ -199,10 +203,62 @@ void OnButtonDown(HWND hwnd, ComboData& d, LPARAM lParam) {
     }
 }
 
+// While the button is held above or below the dropped list, the list
+// scrolls on by one item every kAutoScrollMs, the selection with the edge,
+// as a list box does.
+constexpr UINT kAutoScrollTimer = 1;
+constexpr UINT kAutoScrollMs = 100;
+
+// -1 above the dropped list's rows, 1 below them, 0 level with them.
+int EdgeOf(HWND hwnd, const ComboData& d, LPARAM lParam) {
+    POINT p{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+    ClientToScreen(hwnd, &p);
+    ScreenToClient(d.list, &p);
+    RECT client;
+    GetClientRect(d.list, &client);
+    return p.y < 0 ? -1 : p.y >= client.bottom ? 1 : 0;
+}
+
+// The item just past the edge the mouse is beyond becomes the selection,
+// which scrolls it into view.
+void ScrollPastEdge(HWND hwnd, ComboData& d) {
+    int top = static_cast<int>(ToList(d, LB_GETTOPINDEX));
+    UserSelect(hwnd, d, d.pastEdge < 0 ? top - 1 : top + ListPageSize(d.list));
+}
+
+void StopScrolling(HWND hwnd, ComboData& d) {
+    if (d.pastEdge != 0) KillTimer(hwnd, kAutoScrollTimer);
+    d.pastEdge = 0;
+}
+
+// The move past an edge scrolls one item at once, then one each beat.
+void FollowEdge(HWND hwnd, ComboData& d, int edge) {
+    if (edge == d.pastEdge) return;
+    StopScrolling(hwnd, d);
+    if (edge == 0) return;
+    d.pastEdge = edge;
+    SetTimer(hwnd, kAutoScrollTimer, kAutoScrollMs, nullptr);
+    ScrollPastEdge(hwnd, d);
+}
+
+void OnTimer(HWND hwnd, ComboData& d, WPARAM id) {
+    if (id != kAutoScrollTimer) return;
+    if (!d.dropped || !d.pressing || d.pastEdge == 0) {
+        StopScrolling(hwnd, d);
+        return;
+    }
+    ScrollPastEdge(hwnd, d);
+}
+
 void OnMouseMove(HWND hwnd, ComboData& d, LPARAM lParam) {
     if (!d.dropped || !d.pressing) return;
     POINT p{};
-    if (Locate(hwnd, d, lParam, p) == Where::List) {
+    Where where = Locate(hwnd, d, lParam, p);
+    // Over the field, where the press that opened the list began, nothing
+    // scrolls: only a drag out past the list's own top or bottom does.
+    FollowEdge(hwnd, d, where == Where::Field ? 0 : EdgeOf(hwnd, d, lParam));
+    if (!DataOf(hwnd) || !d.dropped) return;
+    if (where == Where::List) {
         int index = ListItemAt(d.list, p.x, p.y);
         if (index >= 0) UserSelect(hwnd, d, index);
     }
@@ -210,6 +266,7 @@ void OnMouseMove(HWND hwnd, ComboData& d, LPARAM lParam) {
 
 void OnButtonUp(HWND hwnd, ComboData& d, LPARAM lParam) {
     if (!d.dropped || !d.pressing) return;
+    StopScrolling(hwnd, d);
     d.pressing = false;
     POINT p{};
     if (Locate(hwnd, d, lParam, p) == Where::List && ListItemAt(d.list, p.x, p.y) >= 0) {
@@ -396,6 +453,7 @@ LRESULT OnMessage(HWND hwnd, ComboData& d, UINT message, WPARAM wParam, LPARAM l
     case WM_LBUTTONDBLCLK: OnButtonDown(hwnd, d, lParam); return 0;
     case WM_MOUSEMOVE: OnMouseMove(hwnd, d, lParam); return 0;
     case WM_LBUTTONUP: OnButtonUp(hwnd, d, lParam); return 0;
+    case WM_TIMER: OnTimer(hwnd, d, wParam); return 0;
     case WM_GETTEXT: return SelectedText(d, wParam, lParam, false);
     case WM_GETTEXTLENGTH: return SelectedText(d, 0, 0, true);
     default: return ComboMessage(hwnd, d, message, wParam, lParam);

@@ -1,6 +1,7 @@
 // What repeats while the mouse button is held, on the test clock: a scroll
 // bar's arrows and page areas (once, then after 400 ms and every 100 ms),
-// and a list box dragged past its edge (one item every 100 ms).
+// and a list box or a combo box's dropped list dragged past its edge (one
+// item every 100 ms).
 #include "../user/TestClock.h"
 #include "ListBoxFixture.h"
 
@@ -161,6 +162,55 @@ TEST_F(ListAutoScrollTest, BackInsideTheListStopsScrolling) {
                           Do([=] { drv::MouseUp(inside.x, inside.y); })},
                          kRunTimeoutMs));
     EXPECT_EQ(Top(), 3) << "one for the move, two for the 250 ms, none once back inside";
+}
+
+// A dropped list's press begins on the field: held there, nothing scrolls;
+// dragged below the list, it scrolls on as a list box does, until released
+// or back among its rows.
+TEST_F(HeldMouseTest, ADroppedListScrollsWhileDraggedPastItsBottom) {
+    const struct Case {
+        const char* what;
+        bool pastBottom;
+        bool backInside;
+        unsigned holdMs;
+        int topAfter;
+    } cases[] = {
+        {"held on the field", false, false, 1000, 0},
+        {"below the list", true, false, 1000, 11},
+        {"below, then back among the rows", true, true, 1000, 3},
+    };
+    for (const Case& c : cases) {
+        HWND combo = Control("COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 904, 20, 20, 120, 120);
+        for (int i = 0; i < 40; ++i) {
+            const std::string item = "item " + std::to_string(i);
+            SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+        }
+        Drain();
+        platform::AdvanceTestClock(1000);
+        const POINT field = At(combo, 10, 5);
+        ASSERT_TRUE(drv::Run({Do([=] { drv::MouseDown(field.x, field.y); }), Hold(50)}, kRunTimeoutMs)) << c.what;
+        RECT dropped;
+        SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+        const POINT below{static_cast<int16_t>(dropped.left + 10), static_cast<int16_t>(dropped.bottom + 10)};
+        const POINT inside{static_cast<int16_t>(dropped.left + 10), static_cast<int16_t>(dropped.bottom - 8)};
+        std::vector<drv::Step> steps;
+        if (c.pastBottom) steps.push_back(Do([=] { drv::MouseMove(below.x, below.y); }));
+        steps.push_back(Hold(c.backInside ? 250 : c.holdMs));
+        if (c.backInside) {
+            steps.push_back(Do([=] { drv::MouseMove(inside.x, inside.y); }));
+            steps.push_back(Hold(c.holdMs));
+        }
+        ASSERT_TRUE(drv::Run(steps, kRunTimeoutMs)) << c.what;
+        EXPECT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << c.what;
+        HWND list = WindowFromPoint(POINT{static_cast<int16_t>(dropped.left + 10), static_cast<int16_t>(dropped.top + 10)});
+        char cls[16] = "";
+        GetClassName(list, cls, sizeof cls);
+        ASSERT_STREQ(cls, "LISTBOX") << c.what;
+        EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), c.topAfter) << c.what;
+        const POINT release = c.backInside ? inside : c.pastBottom ? below : field;
+        ASSERT_TRUE(drv::Run({Do([=] { drv::MouseUp(release.x, release.y); }), Hold(500)}, kRunTimeoutMs));
+        DestroyWindow(combo);
+    }
 }
 
 }  // namespace
