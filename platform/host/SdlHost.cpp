@@ -9,6 +9,7 @@
 
 #include "host/Host.h"
 #include "host/PresentMark.h"
+#include "host/ScaledCopy.h"
 #include "host/SdlLibrary.h"
 #include "host/ScaleChoice.h"
 
@@ -99,28 +100,34 @@ const char* DisplayDriver() {
     return x11 && *x11 ? "x11" : "wayland";
 }
 
-// The screen is one 640 x 480 streaming texture, copied whole and scaled by
-// a whole factor. SDL's default renderer draws it through OpenGL, which on a
-// display without a graphics card (Xvfb, remote X) is a software rasteriser:
-// dozens of threads, about 100 MB, 50-70 ms to start and 10 ms of CPU per
-// key. SDL's own software renderer does the same copy at a fifth of the
-// cost on such displays and at no visible cost on others. A renderer the
-// user chose with SDL_RENDER_DRIVER is theirs.
-void ChooseRenderer() {
-    if (const char* chosen = std::getenv("SDL_RENDER_DRIVER"); chosen && *chosen) return;
-    sdl->SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+// By default the screen goes straight into the window's own pixels (SDL's
+// window surface), only the parts that changed, scaled by a whole factor, and
+// only those parts are sent to the display. SDL's default renderer would draw
+// it through OpenGL, which on a display without a graphics card (Xvfb,
+// remote X) is a software rasteriser: dozens of threads, about 100 MB, 50-70
+// ms to start and 10 ms of CPU per key; even SDL's own software renderer
+// copies the whole window on every present. A renderer the user chose with
+// SDL_RENDER_DRIVER is theirs: the screen then goes through a streaming
+// texture and that renderer.
+bool UserChoseRenderer() {
+    const char* chosen = std::getenv("SDL_RENDER_DRIVER");
+    return chosen && *chosen;
+}
+
+// The window's own pixels hold the screen's as they are: 32 bits, 0x00RRGGBB.
+bool ScreenFormat(const SDL_Surface* surface) {
+    if (!surface || !surface->format || surface->format->BytesPerPixel != 4) return false;
+    return surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
 class SdlHost : public Host {
 public:
     // The slow part of opening, which touches nothing of the task: the
-    // display, the window (hidden), its renderer and the screen's texture.
+    // display, the window (hidden) and what its pixels go through.
     bool Prepare(std::string& error) {
         sdl = LoadSdlLibrary(error);
         if (!sdl) return false;
         if (const char* driver = DisplayDriver()) sdl->SetHint(SDL_HINT_VIDEODRIVER, driver);
-        ChooseRenderer();
         if (sdl->Init(SDL_INIT_VIDEO) != 0) {
             error = sdl->GetError();
             return false;
@@ -130,20 +137,21 @@ public:
         window_ = sdl->CreateWindow("Glyvant", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_,
                                    SDL_WINDOW_HIDDEN);
-        if (window_) renderer_ = sdl->CreateRenderer(window_, -1, 0);
-        if (renderer_)
-            texture_ = sdl->CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, gdi::kScreenWidth,
-                                         gdi::kScreenHeight);
-        if (!texture_) {
+        if (!window_) {
             error = sdl->GetError();
             return false;
         }
-        sdl->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-        // A first present while the window is hidden (the texture is all
-        // black, and nothing shows) makes the window's frame buffer and its
-        // shared memory now, not in the task's first present.
-        Redraw();
+        // The window's pixels are made now, while the task starts, not in its
+        // first present, and they are the display's own: SDL would otherwise
+        // keep them in a texture of an OpenGL renderer, for this path and for
+        // its software renderer alike (a setting of the user's in the
+        // environment still wins over this hint).
+        sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        direct_ = !UserChoseRenderer() && TakeWindowPixels();
+        if (!direct_ && !MakeRenderer()) {
+            error = sdl->GetError();
+            return false;
+        }
         return true;
     }
 
@@ -157,22 +165,29 @@ public:
             scale_ = framed;
             sdl->SetWindowSize(window_, gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_);
             sdl->SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            if (direct_) TakeWindowPixels();  // a resized window has new pixels
         }
         sdl->StartTextInput();
     }
 
-    // Only the part that changed goes up into the texture; the window is then
-    // drawn from the whole of it.
+    // Only the part that changed goes to the display: straight from the
+    // screen into the window's pixels, or up into the texture, from which
+    // the chosen renderer draws the window.
     void Present(const gdi::Surface& screen, const gdi::Box& dirty) override {
+        screen_ = &screen;
         gdi::Box box = gdi::Intersect(dirty, gdi::Box{0, 0, screen.width, screen.height});
         if (box.Empty()) return;
-        SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
-        sdl->UpdateTexture(texture_, &rect, screen.Row(box.top) + box.left,
-                          screen.width * static_cast<int>(sizeof(uint32_t)));
-        Redraw();
+        if (direct_) {
+            SendToWindow(box);
+        } else {
+            SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+            sdl->UpdateTexture(texture_, &rect, screen.Row(box.top) + box.left,
+                               screen.width * static_cast<int>(sizeof(uint32_t)));
+            Redraw();
+        }
         presented_ = true;
         // The window was mapped when it was shown (SDL waits for that), and
-        // the software renderer's present returns once the display has the image.
+        // the window's update returns once the display has the image.
         mark_.Presented();
     }
 
@@ -195,7 +210,47 @@ public:
     uint32_t Now() override { return sdl->GetTicks(); }
 
 private:
+    // The window's own pixels, when they hold the screen's format.
+    bool TakeWindowPixels() {
+        pixels_ = sdl->GetWindowSurface(window_);
+        if (ScreenFormat(pixels_)) return true;
+        pixels_ = nullptr;
+        return false;
+    }
+
+    // The renderer the user chose, or SDL's software one where the window's
+    // pixels are of another format than the screen's.
+    bool MakeRenderer() {
+        if (!UserChoseRenderer()) sdl->SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        sdl->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        renderer_ = sdl->CreateRenderer(window_, -1, 0);
+        if (renderer_)
+            texture_ = sdl->CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          gdi::kScreenWidth, gdi::kScreenHeight);
+        return texture_ != nullptr;
+    }
+
+    // The screen's part copied into the window's pixels and that part alone
+    // sent to the display.
+    void SendToWindow(const gdi::Box& box) {
+        if (!pixels_ && !TakeWindowPixels()) return;
+        const bool lock = SDL_MUSTLOCK(pixels_);
+        if (lock && sdl->LockSurface(pixels_) != 0) return;
+        gdi::Box filled = CopyScaled(*screen_, box, scale_,
+                                     WindowPixels{static_cast<uint8_t*>(pixels_->pixels), pixels_->pitch,
+                                                  pixels_->w, pixels_->h});
+        if (lock) sdl->UnlockSurface(pixels_);
+        if (filled.Empty()) return;
+        SDL_Rect rect{filled.left, filled.top, filled.right - filled.left, filled.bottom - filled.top};
+        sdl->UpdateWindowSurfaceRects(window_, &rect, 1);
+    }
+
+    // The window drawn again whole: after it was uncovered, or got new pixels.
     void Redraw() {
+        if (direct_) {
+            if (screen_) SendToWindow(gdi::Box{0, 0, screen_->width, screen_->height});
+            return;
+        }
         sdl->RenderClear(renderer_);
         sdl->RenderCopy(renderer_, texture_, nullptr, nullptr);
         sdl->RenderPresent(renderer_);
@@ -234,9 +289,12 @@ private:
             h.button = e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : 0;
             break;
         case SDL_WINDOWEVENT:
-            // The texture holds the whole screen: a window uncovered is drawn
-            // again from it, once the task's screen has gone up into it.
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED && presented_) Redraw();
+            // A window resized has new pixels; one uncovered is drawn again
+            // from the screen, once the task's screen has gone up to it.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && direct_) TakeWindowPixels();
+            if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+                presented_)
+                Redraw();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) h.kind = HostEvent::Kind::FocusLost;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) h.kind = HostEvent::Kind::FocusGained;
             else return;
@@ -248,11 +306,14 @@ private:
     }
 
     SDL_Window* window_ = nullptr;
+    bool direct_ = false;             // the screen goes straight into the window's pixels
+    SDL_Surface* pixels_ = nullptr;   // the window's, owned by SDL
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    const gdi::Surface* screen_ = nullptr;  // the screen last presented
     int scale_ = 1;
     const char* setting_ = nullptr;  // GLYVANT_SCALE
-    bool presented_ = false;         // the texture holds the screen
+    bool presented_ = false;         // the display has had the task's screen
     PresentMark mark_;
 };
 

@@ -17,7 +17,9 @@ namespace platform::host {
     X(SetHint) X(Init) X(GetError) X(GetTicks) X(CreateWindow) X(ShowWindow) X(SetWindowSize)    \
     X(SetWindowPosition) X(SetWindowTitle) X(GetWindowDisplayIndex) X(GetDisplayUsableBounds)     \
     X(GetWindowBordersSize) X(CreateRenderer) X(CreateTexture) X(UpdateTexture) X(RenderClear)   \
-    X(RenderCopy) X(RenderPresent) X(StartTextInput) X(WaitEvent) X(WaitEventTimeout) X(PollEvent)
+    X(RenderCopy) X(RenderPresent) X(StartTextInput) X(WaitEvent) X(WaitEventTimeout) X(PollEvent)   \
+    X(GetWindowSurface) X(UpdateWindowSurface) X(UpdateWindowSurfaceRects) X(LockSurface)            \
+    X(UnlockSurface)
 
 struct SdlLibrary {
 #define GLYVANT_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;
