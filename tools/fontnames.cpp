@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,21 +49,27 @@ constexpr bool AnyEscaped(uint64_t word) {
     return below32 || (word & highs) != 0 || hasZero(word ^ (ones * 0x5C)) || hasZero(word ^ (ones * 0x7F));
 }
 
-// Runs of plain bytes are appended whole, eight bytes looked at at a time: a
-// corpus of a thousand paths is nearly all plain text.
-void AppendEscaped(std::string& out, const char* text) {
+// Writes text escaped at out (four bytes at most for each of text's) and
+// returns the end of what it wrote. Runs of plain bytes are copied whole,
+// eight bytes looked at at a time: a corpus of a thousand paths is nearly all
+// plain text.
+char* PutEscaped(char* out, const char* text, size_t size) {
     static const char hex[] = "0123456789ABCDEF";
-    const char* end = text + std::strlen(text);
+    const char* end = text + size;
     for (const char* p = text; p < end;) {
         const char* run = p;
         for (uint64_t word; end - p >= 8 && (std::memcpy(&word, p, 8), !AnyEscaped(word));) p += 8;
         while (p < end && !kEscape.escaped[static_cast<unsigned char>(*p)]) ++p;
-        out.append(run, static_cast<size_t>(p - run));
+        std::memcpy(out, run, static_cast<size_t>(p - run));
+        out += p - run;
         if (p == end) break;
         unsigned char c = static_cast<unsigned char>(*p++);
-        const char escape[4] = {'\\', 'x', hex[c >> 4], hex[c & 15]};
-        out.append(escape, sizeof escape);
+        *out++ = '\\';
+        *out++ = 'x';
+        *out++ = hex[c >> 4];
+        *out++ = hex[c & 15];
     }
+    return out;
 }
 
 struct Options {
@@ -109,11 +116,15 @@ int main(int argc, char** argv) {
     }
     platform::KeepFolderListings();
     int status = ExitExamined;
-    std::string out, hostPath, dos;  // reused from file to file
-    // Room for every line at once: the output grows by no copying.
+    std::string hostPath, dos;  // reused from file to file
+    // Room for every line escaped at its longest, written in place: a page
+    // of it is touched only once a line reaches it.
+    constexpr size_t nameRoom = 4 * (FontNameMaxBytes - 1);
     size_t room = 0;
-    for (const char* host : options.files) room += std::strlen(host) + 48;
-    out.reserve(room);
+    for (const char* host : options.files)
+        room += 4 * std::strlen(host) + nameRoom * (options.copyright ? 2 : 1) + 3;
+    std::unique_ptr<char[]> lines(new char[room]);
+    char* out = lines.get();
     for (const char* host : options.files) {
         char fullName[FontNameMaxBytes], copyright[FontNameMaxBytes];
         fullName[0] = copyright[0] = '\0';
@@ -129,15 +140,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "fontnames: %s: %s\n", host, problem);
             status = ExitNotExamined;
         }
-        AppendEscaped(out, host);
-        out += '\t';
-        AppendEscaped(out, fullName);
+        out = PutEscaped(out, host, hostPath.size());
+        *out++ = '\t';
+        out = PutEscaped(out, fullName, std::strlen(fullName));
         if (options.copyright) {
-            out += '\t';
-            AppendEscaped(out, copyright);
+            *out++ = '\t';
+            out = PutEscaped(out, copyright, std::strlen(copyright));
         }
-        out += '\n';
+        *out++ = '\n';
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fwrite(lines.get(), 1, static_cast<size_t>(out - lines.get()), stdout);
     return std::fflush(stdout) == 0 ? status : ExitNotExamined;
 }
