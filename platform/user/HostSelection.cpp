@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "host/Host.h"
+#include "host/SessionBus.h"
 #include "platform_ext.h"
 #include "user/UserState.h"
 
@@ -29,6 +30,7 @@ struct Preparation {
     locale_t taskLocale = nullptr;
 
     void Start() {
+        host::KeepSessionBusFromAutolaunching();
         taskLocale = duplocale(LC_GLOBAL_LOCALE);
         if (taskLocale) uselocale(taskLocale);
         thread = std::thread([this] { ok = host::PrepareSdlHost(error); });
