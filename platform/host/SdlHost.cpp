@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "host/Host.h"
 #include "host/PresentMark.h"
@@ -142,11 +143,14 @@ public:
             return false;
         }
         // The window's pixels are made now, while the task starts, not in its
-        // first present, and they are the display's own: SDL would otherwise
-        // keep them in a texture of an OpenGL renderer, for this path and for
-        // its software renderer alike (a setting of the user's in the
-        // environment still wins over this hint).
-        sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // first present. On X11 they are the display's own shared memory;
+        // SDL would otherwise keep them in a texture of an OpenGL renderer,
+        // for this path and for its software renderer alike (a setting of the
+        // user's in the environment still wins over this hint). Where the
+        // driver has no pixels of its own for a window (Wayland), that
+        // texture is the only way and SDL is left to make it.
+        if (const char* video = sdl->GetCurrentVideoDriver(); video && std::strcmp(video, "x11") == 0)
+            sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         direct_ = !UserChoseRenderer() && TakeWindowPixels();
         if (!direct_ && !MakeRenderer()) {
             error = sdl->GetError();

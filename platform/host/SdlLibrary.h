@@ -19,7 +19,7 @@ namespace platform::host {
     X(GetWindowBordersSize) X(CreateRenderer) X(CreateTexture) X(UpdateTexture) X(RenderClear)   \
     X(RenderCopy) X(RenderPresent) X(StartTextInput) X(WaitEvent) X(WaitEventTimeout) X(PollEvent)   \
     X(GetWindowSurface) X(UpdateWindowSurface) X(UpdateWindowSurfaceRects) X(LockSurface)            \
-    X(UnlockSurface)
+    X(UnlockSurface) X(GetCurrentVideoDriver)
 
 struct SdlLibrary {
 #define GLYVANT_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;
