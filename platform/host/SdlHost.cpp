@@ -151,7 +151,7 @@ public:
         // texture is the only way and SDL is left to make it.
         if (const char* video = sdl->GetCurrentVideoDriver(); video && std::strcmp(video, "x11") == 0)
             sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        direct_ = !UserChoseRenderer() && TakeWindowPixels();
+        direct_ = !UserChoseRenderer() && WindowPixelsNow();
         if (!direct_ && !MakeRenderer()) {
             error = sdl->GetError();
             return false;
@@ -169,7 +169,6 @@ public:
             scale_ = framed;
             sdl->SetWindowSize(window_, gdi::kScreenWidth * scale_, gdi::kScreenHeight * scale_);
             sdl->SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-            if (direct_) TakeWindowPixels();  // a resized window has new pixels
         }
         sdl->StartTextInput();
     }
@@ -214,12 +213,11 @@ public:
     uint32_t Now() override { return sdl->GetTicks(); }
 
 private:
-    // The window's own pixels, when they hold the screen's format.
-    bool TakeWindowPixels() {
-        pixels_ = sdl->GetWindowSurface(window_);
-        if (ScreenFormat(pixels_)) return true;
-        pixels_ = nullptr;
-        return false;
+    // The window's own pixels, when they hold the screen's format; null
+    // otherwise. SDL keeps them, and makes them anew after a resize.
+    SDL_Surface* WindowPixelsNow() {
+        SDL_Surface* pixels = sdl->GetWindowSurface(window_);
+        return ScreenFormat(pixels) ? pixels : nullptr;
     }
 
     // The renderer the user chose, or SDL's software one where the window's
@@ -237,13 +235,14 @@ private:
     // The screen's part copied into the window's pixels and that part alone
     // sent to the display.
     void SendToWindow(const gdi::Box& box) {
-        if (!pixels_ && !TakeWindowPixels()) return;
-        const bool lock = SDL_MUSTLOCK(pixels_);
-        if (lock && sdl->LockSurface(pixels_) != 0) return;
+        SDL_Surface* pixels = WindowPixelsNow();
+        if (!pixels) return;
+        const bool lock = SDL_MUSTLOCK(pixels);
+        if (lock && sdl->LockSurface(pixels) != 0) return;
         gdi::Box filled = CopyScaled(*screen_, box, scale_,
-                                     WindowPixels{static_cast<uint8_t*>(pixels_->pixels), pixels_->pitch,
-                                                  pixels_->w, pixels_->h});
-        if (lock) sdl->UnlockSurface(pixels_);
+                                     WindowPixels{static_cast<uint8_t*>(pixels->pixels), pixels->pitch,
+                                                  pixels->w, pixels->h});
+        if (lock) sdl->UnlockSurface(pixels);
         if (filled.Empty()) return;
         SDL_Rect rect{filled.left, filled.top, filled.right - filled.left, filled.bottom - filled.top};
         sdl->UpdateWindowSurfaceRects(window_, &rect, 1);
@@ -295,7 +294,6 @@ private:
         case SDL_WINDOWEVENT:
             // A window resized has new pixels; one uncovered is drawn again
             // from the screen, once the task's screen has gone up to it.
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && direct_) TakeWindowPixels();
             if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
                 presented_)
                 Redraw();
@@ -311,7 +309,6 @@ private:
 
     SDL_Window* window_ = nullptr;
     bool direct_ = false;             // the screen goes straight into the window's pixels
-    SDL_Surface* pixels_ = nullptr;   // the window's, owned by SDL
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     const gdi::Surface* screen_ = nullptr;  // the screen last presented

@@ -18,7 +18,7 @@ namespace platform::host {
     X(SetWindowPosition) X(SetWindowTitle) X(GetWindowDisplayIndex) X(GetDisplayUsableBounds)     \
     X(GetWindowBordersSize) X(CreateRenderer) X(CreateTexture) X(UpdateTexture) X(RenderClear)   \
     X(RenderCopy) X(RenderPresent) X(StartTextInput) X(WaitEvent) X(WaitEventTimeout) X(PollEvent)   \
-    X(GetWindowSurface) X(UpdateWindowSurface) X(UpdateWindowSurfaceRects) X(LockSurface)            \
+    X(GetWindowSurface) X(UpdateWindowSurfaceRects) X(LockSurface)            \
     X(UnlockSurface) X(GetCurrentVideoDriver)
 
 struct SdlLibrary {
