@@ -111,10 +111,16 @@ struct FontFileRef {
 
 // How a resource file already at resource compares with the one that would
 // be made, which is made under a temporary name for it. False when that
-// cannot be made, so that nothing can be told.
-bool PresentResource(LPCSTR resource, const FontFileRef& font, ContentMatch& present) {
+// cannot be made, so that nothing can be told. While the font file it would
+// name is still to be copied, a resource there is no resource of this
+// install: it names a file that is not there yet.
+bool PresentResource(LPCSTR resource, const FontFileRef& font, bool fontFileToCome, ContentMatch& present) {
     present = ContentMatch::Missing;
     if (!FileThere(resource)) return true;
+    if (fontFileToCome) {
+        present = ContentMatch::Different;
+        return true;
+    }
     char temp[TempPathBytes];
     if (!MakeResourceBeside(resource, temp, font.fontFile, font.currentPath)) return false;
     present = CompareContent(resource, temp);
@@ -130,7 +136,7 @@ FontResourceResult CreateResource(LPCSTR resource, const FontFileRef& font, Font
         return FontResourceResult::Made;
     }
     ContentMatch present = ContentMatch::Missing;
-    if (!PresentResource(resource, font, present) || present == ContentMatch::Missing) return Fail(made);
+    if (!PresentResource(resource, font, false, present) || present == ContentMatch::Missing) return Fail(made);
     return UseOrRefuse(present, resource, made);
 }
 
@@ -146,13 +152,16 @@ struct Plan {
 // would be written is used as it is.
 FontResourceResult MakePlan(LPCSTR path, LPCSTR resource, bool copy, const FontFileNames& names, Plan& plan,
                             FontResourceMade& made) {
-    // A copy in the Windows or System directory is named by bare file name,
-    // found through the source directory while the resource is made; every
-    // other resource names the selected file by its full path.
+    // With a copy the resource names the copy: in the Windows or System
+    // directory by its bare file name (found through the source directory
+    // while the resource is made), anywhere else by its whole path. Without
+    // one, or when the file already lies in the target, it names the selected
+    // file by its whole path.
+    plan.copying = copy && !SamePath(names.copyDestination, path);
     plan.font = {path, ""};
+    if (plan.copying) plan.font = {names.copyDestination, ""};
     if (copy && IsSystemDir(names.copyDestination)) plan.font = {names.fileName, names.sourceDir};
 
-    plan.copying = copy && !SamePath(names.copyDestination, path);
     if (plan.copying && names.copyDestination[0] == '\0') return FontResourceResult::Failed;
     if (plan.copying) {
         ContentMatch present = CompareContent(names.copyDestination, path);
@@ -163,8 +172,9 @@ FontResourceResult MakePlan(LPCSTR path, LPCSTR resource, bool copy, const FontF
     if (RegisteredResources().Names(resource))
         return Refuse(FileThere(resource) ? FontResourceResult::FileInTheWay : FontResourceResult::NameRegistered,
                       resource, made);
+    const bool namesCopyToCome = plan.copying && plan.font.fontFile == names.copyDestination;
     ContentMatch present = ContentMatch::Missing;
-    if (!PresentResource(resource, plan.font, present)) return FontResourceResult::Failed;
+    if (!PresentResource(resource, plan.font, namesCopyToCome, present)) return FontResourceResult::Failed;
     if (present == ContentMatch::Different) return Refuse(FontResourceResult::FileInTheWay, resource, made);
     plan.makingResource = present == ContentMatch::Missing;
     return FontResourceResult::Made;

@@ -31,7 +31,9 @@ struct FontResourceMade {
 // path: the TrueType file. resource: a FontResourcePathBytes buffer holding the
 // directory to make the resource in; on return it holds that directory with a
 // final "\", the file's base name and ".FOT". With copy, the file is first
-// copied into that directory (unless it already lies there).
+// copied into that directory (unless it already lies there), and the resource
+// names the copy: by its bare name in the Windows or System directory, by its
+// whole path anywhere else. Without a copy it names path itself.
 //
 // Before it makes anything it refuses a name that WIN.INI registers as a
 // resource and a copy destination or resource file that exists with other

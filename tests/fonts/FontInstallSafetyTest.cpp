@@ -88,6 +88,19 @@ protected:
     std::string WinIni() const { return testhelp::ReadHostFile(Folder("windows/win.ini")); }
 };
 
+// The host file of a DOS path with its middle byte changed: of the same size,
+// other content.
+void ChangeOneByte(const char* dosPath) {
+    std::string bytes = DosFile(dosPath);
+    ASSERT_GT(bytes.size(), 1u) << dosPath;
+    bytes[bytes.size() / 2] ^= 0x5A;
+    ASSERT_TRUE(DosDeleteFile(dosPath));
+    HFILE file = _lcreat(dosPath, 0);
+    ASSERT_NE(file, HFILE_ERROR);
+    ASSERT_EQ(_lwrite(file, bytes.data(), UINT(bytes.size())), UINT(bytes.size()));
+    _lclose(file);
+}
+
 // Refusals come before anything is made: every folder and WIN.INI keep every
 // byte, and no resource is added.
 TEST_F(FontInstallSafetyTest, AFileOfAnotherFontStopsTheInstallBeforeAnythingIsMade) {
@@ -103,6 +116,21 @@ TEST_F(FontInstallSafetyTest, AFileOfAnotherFontStopsTheInstallBeforeAnythingIsM
         {"the copy destination holds another font",
          [] { ASSERT_EQ(Make(OtherSource, System, true).result, FontResourceResult::Made); },
          System, true, FontResourceResult::FileInTheWay, "C:\\WINDOWS\\SYSTEM\\SERIF.TTF"},
+        {"the copy destination holds other bytes of the font's very size",
+         [] {
+             ASSERT_EQ(Make(Source, System, true).result, FontResourceResult::Made);
+             RemoveFontResource("C:\\WINDOWS\\SYSTEM\\SERIF.FOT");
+             DosDeleteFile("C:\\WINDOWS\\SYSTEM\\SERIF.FOT");
+             ChangeOneByte("C:\\WINDOWS\\SYSTEM\\SERIF.TTF");
+         },
+         System, true, FontResourceResult::FileInTheWay, "C:\\WINDOWS\\SYSTEM\\SERIF.TTF"},
+        {"the resource file holds other bytes of its very size",
+         [] {
+             ASSERT_EQ(Make(Source, "C:\\FONTS", false).result, FontResourceResult::Made);
+             RemoveFontResource("C:\\FONTS\\SERIF.FOT");
+             ChangeOneByte("C:\\FONTS\\SERIF.FOT");
+         },
+         "C:\\FONTS", false, FontResourceResult::FileInTheWay, "C:\\FONTS\\SERIF.FOT"},
         {"the resource file names another font file",
          [] { ASSERT_EQ(Make(OtherSource, "C:\\FONTS", false).result, FontResourceResult::Made); },
          "C:\\FONTS", false, FontResourceResult::FileInTheWay, "C:\\FONTS\\SERIF.FOT"},

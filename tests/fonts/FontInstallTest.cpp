@@ -58,7 +58,7 @@ TEST_F(FontInstallTest, InstallNamesTheFontAndRegistersIt) {
          "SERIF.FOT"},
         {"C:\\WINDOWS", true, "C:\\WINDOWS\\SERIF.FOT", "C:\\WINDOWS\\SERIF.TTF", "SERIF.TTF",
          "C:\\SRC\\", "SERIF.FOT"},
-        {"C:\\FONTS", true, "C:\\FONTS\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", Source, "",
+        {"C:\\FONTS", true, "C:\\FONTS\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", "C:\\FONTS\\SERIF.TTF", "",
          "C:\\FONTS\\SERIF.FOT"},
         {"c:\\fonts", false, "c:\\fonts\\SERIF.FOT", nullptr, Source, "", "C:\\FONTS\\SERIF.FOT"},
     };
@@ -91,6 +91,36 @@ TEST_F(FontInstallTest, InstallNamesTheFontAndRegistersIt) {
         EXPECT_NE(DrawnFace(SerifName), SerifName);
         WriteProfileString("fonts", SerifKey.c_str(), nullptr);
         DosDeleteFile(c.resource);
+    }
+}
+
+// The copy is what gets installed: with its source gone, the font the
+// system adds at its next start is still drawn, in a folder of the user's
+// as in the Windows directories; a file of the same bytes already in the
+// target is named as a copy would be.
+TEST_F(FontInstallTest, TheCopyOutlivesItsSource) {
+    struct Case { const char* dir; bool copyThere; };
+    const Case cases[] = {
+        {"C:\\FONTS", false}, {"C:\\FONTS", true}, {"C:\\WINDOWS\\SYSTEM", false}, {"C:\\WINDOWS", false}};
+    const std::string serif = testhelp::ReadHostFile(DejaVuSerif);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dir) + (c.copyThere ? ", the copy already there" : ""));
+        std::string copy = std::string(c.dir) + "\\SERIF.TTF";
+        if (c.copyThere) testhelp::WriteHostFile(machine.SystemDrive() + "/fonts/serif.ttf", serif);
+        platform::ResetMachine();
+        std::string resource;
+        ASSERT_TRUE(Make(Source, c.dir, true, &resource));
+        char path[FontResourcePathBytes];
+        std::strcpy(path, resource.c_str());
+        ASSERT_TRUE(RegisterFont(SerifName, path));
+        ASSERT_TRUE(DosDeleteFile(Source));
+        platform::ResetMachine();  // the next start adds what WIN.INI registers
+        EXPECT_EQ(DrawnFace(SerifName), SerifName);
+
+        WriteProfileString("fonts", SerifKey.c_str(), nullptr);
+        DosDeleteFile(resource.c_str());
+        DosDeleteFile(copy.c_str());
+        testhelp::WriteHostFile(machine.SystemDrive() + "/src/serif.ttf", serif);
     }
 }
 
