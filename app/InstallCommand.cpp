@@ -44,8 +44,18 @@ void BrowserWindow::InstallSelected() {
     InstallFont(filePath);
 }
 
+namespace {
+
+bool IsRefusal(FontResourceResult result) {
+    return result == FontResourceResult::FileInTheWay || result == FontResourceResult::NameRegistered;
+}
+
+}  // namespace
+
 // Returns 1 when the font was installed and registered; otherwise it has
-// said why in a message box.
+// said why in a message box. Whatever can refuse the install without
+// changing anything is asked first, while the font is still on show: a
+// refusal leaves the display as it was.
 BOOL BrowserWindow::InstallFont(LPCSTR path) {
     // The name, kept: the release below empties the entry.
     LPCSTR shown = fontEntry.DisplayName();
@@ -54,30 +64,31 @@ BOOL BrowserWindow::InstallFont(LPCSTR path) {
         std::strncpy(name, shown, sizeof name - 1);
         name[sizeof name - 1] = '\0';
     }
+    // The target directory in normal form, with its final "\".
+    char target[FontResourcePathBytes];
+    const bool targetOk = NormalizeDosPath(targetPath, nullptr, target, sizeof target);
     // A name WIN.INI cannot hold as a key is refused before anything changes.
-    if (shown == nullptr || !CanRegisterFont(name)) {
+    if (shown == nullptr || !CanRegisterFont(name) || !targetOk) {
         ShowError(CouldNotInstall);
         return 0;
     }
-    // The preview goes.
-    ShowFont(nullptr);
-
-    // The resource is made in the target directory, made whole.
-    char resource[FontResourcePathBytes];
-    if (!NormalizeDosPath(targetPath, nullptr, resource, sizeof resource)) {
-        ShowError(CouldNotInstall);
-        return 0;
-    }
-    AddBackslash(resource);
+    AddBackslash(target);
     const bool copy = SendMessage(copyCheck.GetHandle(), BM_GETCHECK, 0, 0) == 1;
+    char resource[FontResourcePathBytes];
     FontResourceMade made;
-    FontResourceResult result = MakeFontResource(path, resource, copy, made);
-    if (result == FontResourceResult::FileInTheWay || result == FontResourceResult::NameRegistered) {
+    auto refuse = [&](FontResourceResult why) {
         char text[FontResourcePathBytes + 64];
-        RefusalText(result, made.obstacle, text);
+        RefusalText(why, made.obstacle, text);
         ShowError(text);
-        return 0;
-    }
+        return BOOL(0);
+    };
+    FontResourceResult result = CheckFontResource(path, std::strcpy(resource, target), copy, made);
+    if (IsRefusal(result)) return refuse(result);
+    // The preview goes; the resource is made in the target directory, whole.
+    ShowFont(nullptr);
+    if (result == FontResourceResult::Made)
+        result = MakeFontResource(path, std::strcpy(resource, target), copy, made);
+    if (IsRefusal(result)) return refuse(result);  // another process got there in between
     // Registered, or everything made for it is taken back.
     if (result != FontResourceResult::Made || !RegisterFont(name, resource)) {
         TakeBackFontResource(made);

@@ -196,6 +196,14 @@ FontResourceResult MakeFontResource(LPCSTR path, LPSTR resource, bool copy, Font
     return FontResourceResult::Made;
 }
 
+FontResourceResult CheckFontResource(LPCSTR path, LPSTR resource, bool copy, FontResourceMade& made) {
+    made = FontResourceMade{};
+    FontFileNames names;
+    if (!BuildNames(path, resource, names)) return FontResourceResult::Failed;
+    Plan plan;
+    return MakePlan(path, resource, copy, names, plan, made);
+}
+
 bool MakeFontResource(LPCSTR path, LPSTR resource, bool copy) {
     FontResourceMade made;
     return MakeFontResource(path, resource, copy, made) == FontResourceResult::Made;

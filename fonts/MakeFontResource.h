@@ -44,6 +44,12 @@ struct FontResourceMade {
 // refused. On any result but Made nothing it made is left. Never broadcasts
 // WM_FONTCHANGE and shows nothing.
 FontResourceResult MakeFontResource(LPCSTR path, LPSTR resource, bool copy, FontResourceMade& made);
+// The refusals MakeFontResource would give now, found without making or
+// changing anything the install would keep: Made when it would go ahead.
+// resource and made are filled as MakeFontResource fills them (made.obstacle
+// names the file of a refusal). Run before a preview is let go, so that a
+// refused font stays on show.
+FontResourceResult CheckFontResource(LPCSTR path, LPSTR resource, bool copy, FontResourceMade& made);
 // The same, true when the resource was made and added.
 bool MakeFontResource(LPCSTR path, LPSTR resource, bool copy);
 

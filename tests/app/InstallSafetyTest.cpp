@@ -5,6 +5,7 @@
 #include "tests/app/BrowserFixture.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include <sys/stat.h>
@@ -42,7 +43,7 @@ std::string Renamed(std::string bytes, const std::string& from, const std::strin
 }
 
 class InstallSafetyTest : public BrowserTest {
-protected:
+public:
     std::string Folder(const char* name) const { return machine.SystemDrive() + "/" + name; }
     std::string SystemFolder() const { return Folder("windows/system"); }
     std::string WinIni() const { return testhelp::ReadHostFile(Folder("windows/win.ini")); }
@@ -105,6 +106,59 @@ TEST_F(InstallSafetyTest, AFontOfTheSameFileNameIsRefusedAndTheInstalledOneKept)
     EXPECT_EQ(HostFiles(SystemFolder()), installed);
     EXPECT_EQ(WinIni(), winIni);
     EXPECT_EQ(FontsValue("Liberation Serif"), "");
+}
+
+// A refused install leaves the refused font on show: its name, its empty
+// installed line and its sample stay, and Install again gives the same
+// refusal, not "Could not install font".
+TEST_F(InstallSafetyTest, ARefusalLeavesTheFontOnShow) {
+    struct Case {
+        const char* name;
+        std::function<void(InstallSafetyTest&)> arrange;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a file of another font in the way",
+         [](InstallSafetyTest& t) {
+             testhelp::WriteHostFile(t.SystemFolder() + "/serif.ttf", testhelp::ReadHostFile(DejaVuSerif));
+         },
+         "A file of this name is already in the target directory: C:\\WINDOWS\\SYSTEM\\SERIF.TTF"},
+        {"a resource name another font registers",
+         [](InstallSafetyTest&) { WriteProfileString("fonts", "Other (TrueType)", "SERIF.FOT"); },
+         "Another installed font uses this file name: C:\\WINDOWS\\SYSTEM\\SERIF.FOT"},
+    };
+    OnlyFont(testhelp::ReadHostFile(LiberationSerif));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange(*this);
+        const auto system = HostFiles(SystemFolder());
+        boxes.clear();
+        int ink = 0;
+        auto onShow = [&] {
+            EXPECT_EQ(Text(NameLine()), " Liberation Serif");
+            EXPECT_EQ(Text(InstalledLine()), "");
+            EXPECT_EQ(InkInSamplePane(), ink);
+        };
+        RunProgram({
+            Keys({{VK_MENU, 'F'}, {VK_HOME}}),
+            WaitFor([] { return InkInSamplePane() > 0; }),
+            Check([&] { ink = InkInSamplePane(); }),
+            Keys({{VK_MENU, 'I'}}),
+            WaitFor([&] { return boxes.size() == 1; }),
+            Check(onShow),
+            Keys({{VK_MENU, 'I'}}),
+            WaitFor([&] { return boxes.size() == 2; }),
+            Check(onShow),
+            Quit(),
+        });
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_EQ(boxes[1].text, c.message);
+        EXPECT_EQ(HostFiles(SystemFolder()), system);
+        EXPECT_EQ(FontsValue("Liberation Serif"), "");
+        std::remove((SystemFolder() + "/serif.ttf").c_str());
+        WriteProfileString("fonts", "Other (TrueType)", nullptr);
+    }
 }
 
 // A full name whose key WIN.INI cannot hold previews, but is refused before
