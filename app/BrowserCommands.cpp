@@ -113,11 +113,13 @@ bool BrowserWindow::TakePendingPath() {
 }
 
 BrowserWindow::PathField BrowserWindow::SourceField() {
-    return {sourceEdit, sourcePath, "Source path:", &BrowserWindow::ShowSourcePath, targetEdit, kCurrentDrive};
+    return {sourceEdit, sourcePath, "Source path:", &BrowserWindow::ShowSourcePath,
+            targetEdit, kCurrentDrive};
 }
 
 BrowserWindow::PathField BrowserWindow::TargetField() {
-    return {targetEdit, targetPath, "Target path:", &BrowserWindow::ShowTargetPath, copyCheck, kCurrentRoot};
+    return {targetEdit, targetPath, "Target path:", &BrowserWindow::ShowTargetPath,
+            copyCheck, kCurrentRoot};
 }
 
 void BrowserWindow::OnPathCommand(const PathField& field, WORD code) {

@@ -135,7 +135,8 @@ bool NormalizeDosPath(LPCSTR path, LPCSTR base, LPSTR out, UINT outBytes, DosPat
         if (i != 0) result += '\\';
         for (char c : stack[i]) result += AsciiLower(c);
     }
-    if (result.size() > DosPathMax || result.size() + 1 > outBytes) return Refuse(fault, DosPathFault::TooLong);
+    if (result.size() > DosPathMax || result.size() + 1 > outBytes)
+        return Refuse(fault, DosPathFault::TooLong);
     std::memcpy(out, result.c_str(), result.size() + 1);
     return true;
 }
