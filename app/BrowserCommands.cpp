@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "graphics/QevDirDialog.h"
 #include "support/DosPath.h"
+#include "support/DosPathReport.h"
 #include "support/PathStrings.h"
 #include "support/QevProfile.h"
 
@@ -15,16 +16,33 @@ WORD pathEdited = 0;
 
 namespace {
 
-// The normal form of text into path (PathBytes); false, path untouched, when
-// text cannot be a DOS directory.
-bool TakeDirectory(LPCSTR text, char* path) {
-    char normal[BrowserWindow::PathBytes];
-    if (!NormalizeDosDirectory(text, nullptr, normal, sizeof normal)) return false;
-    std::memcpy(path, normal, std::strlen(normal) + 1);
-    return true;
-}
+// An empty source is the current drive as DOS names it alone ("c:"): its
+// current directory. An empty target is what a target of "" names once a
+// backslash is added for the install: the current drive's root.
+const char kCurrentDrive[] = ".";
+const char kCurrentRoot[] = "\\";
 
-std::string NotADirectory(LPCSTR text) { return std::string("Not a valid directory: ") + text; }
+// The normal form of text into path (PathBytes), a blank text read as
+// whenEmpty; false, path untouched and the reason in report, when text
+// cannot be a DOS directory.
+bool TakeDirectory(LPCSTR text, LPCSTR whenEmpty, char* path, std::string& report) {
+    char normal[BrowserWindow::PathBytes];
+    DosPathFault fault;
+    if (NormalizeDosDirectory(text, nullptr, normal, sizeof normal, &fault) ||
+        (fault.kind == DosPathFault::Blank &&
+         NormalizeDosDirectory(whenEmpty, nullptr, normal, sizeof normal, &fault))) {
+        std::memcpy(path, normal, std::strlen(normal) + 1);
+        return true;
+    }
+    // The words the directory dialog has for the same text.
+    if (fault.kind == DosPathFault::NotADosName)
+        report = NotADosNameReport(fault.name);
+    else if (fault.kind == DosPathFault::TooLong)
+        report = PathTooLongReport;
+    else
+        report = std::string("Not a valid directory: ") + text;
+    return false;
+}
 
 // 1 when a path field shows something else than its buffer: a text left
 // there when the window lost the activation is still to be taken.
@@ -95,11 +113,13 @@ bool BrowserWindow::TakePendingPath() {
 }
 
 BrowserWindow::PathField BrowserWindow::SourceField() {
-    return {sourceEdit, sourcePath, "Source path:", &BrowserWindow::ShowSourcePath, targetEdit};
+    return {sourceEdit, sourcePath, "Source path:", &BrowserWindow::ShowSourcePath,
+            targetEdit, kCurrentDrive};
 }
 
 BrowserWindow::PathField BrowserWindow::TargetField() {
-    return {targetEdit, targetPath, "Target path:", &BrowserWindow::ShowTargetPath, copyCheck};
+    return {targetEdit, targetPath, "Target path:", &BrowserWindow::ShowTargetPath,
+            copyCheck, kCurrentRoot};
 }
 
 void BrowserWindow::OnPathCommand(const PathField& field, WORD code) {
@@ -118,7 +138,8 @@ bool BrowserWindow::TakePath(const PathField& field) {
     if (pathEdited != 1) return true;
     char typed[PathBytes];
     GetWindowText(field.edit.GetHandle(), typed, PathBytes);
-    if (TakeDirectory(typed, field.path)) {
+    std::string report;
+    if (TakeDirectory(typed, field.whenEmpty, field.path, report)) {
         (this->*field.show)();
         pathEdited = 0;  // the field shows its buffer again
         return true;
@@ -130,7 +151,7 @@ bool BrowserWindow::TakePath(const PathField& field) {
     SetWindowText(field.edit.GetHandle(), field.path);
     SendMessage(field.edit.GetHandle(), EM_SETSEL, 0, MAKELONG(0, -1));
     pathEdited = 0;  // before the message takes the focus away
-    ShowError(NotADirectory(typed).c_str());
+    ShowError(report.c_str());
     return false;
 }
 
@@ -172,10 +193,11 @@ void BrowserWindow::SelectTargetPath() { SelectPath(TargetField()); }
 void BrowserWindow::SelectPath(const PathField& field) {
     char chosen[PathBytes];
     if (!ChooseDirectory(handle, field.dialogTitle, field.path, chosen)) return;
-    if (TakeDirectory(chosen, field.path))
+    std::string report;
+    if (TakeDirectory(chosen, field.whenEmpty, field.path, report))
         (this->*field.show)();
     else
-        ShowError(NotADirectory(chosen).c_str());
+        ShowError(report.c_str());
 }
 
 void BrowserWindow::ShowTargetPath() {

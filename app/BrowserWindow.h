@@ -104,12 +104,15 @@ private:
 
     // One of the two path fields: its edit, the buffer it shows, the title of
     // its directory dialog, how it shows a new path, and where Enter goes.
+    // A path field: its control, its buffer, the dialog's title, how it is
+    // shown, where Enter goes and what a field left empty (or blank) means.
     struct PathField {
         QevEdit& edit;
         char* path;
         LPCSTR dialogTitle;
         void (BrowserWindow::*show)();
         QevWindow& afterEnter;
+        LPCSTR whenEmpty;
     };
     PathField SourceField();
     PathField TargetField();

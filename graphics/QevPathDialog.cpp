@@ -1,10 +1,12 @@
 #include "graphics/QevPathDialog.h"
 
 #include <cstring>
+#include <string>
 
 #include "framework/QevListBox.h"
 #include "support/AsciiCase.h"
 #include "support/DosPath.h"
+#include "support/DosPathReport.h"
 #include "support/DosServices.h"
 #include "support/FormatText.h"
 #include "support/PathSplit.h"
@@ -249,9 +251,13 @@ WORD QevPathDialog::ListDirectory(LPCSTR driveText, LPCSTR directory, LPCSTR pat
 }
 
 WORD QevPathDialog::ApplyEditText() {
+    // A name DOS would not take is named, at any length; a pattern's * and ?
+    // are no fault of the name.
+    LPCSTR text = ReadEditText();
+    std::string bad;
+    if (FindNonDosName(text, bad)) return RefuseEditText(text, NotADosNameReport(bad).c_str());
     // The text in a working path; one that does not fit is refused whole.
     char work[EditPathMax + 1];
-    LPCSTR text = ReadEditText();
     size_t length = std::strlen(text);
     bool fits = length <= EditPathMax;
     if (fits) std::strcpy(work, text);
@@ -267,14 +273,14 @@ WORD QevPathDialog::ApplyEditText() {
     char ext[PathExtensionMax + 1];
     char name[PathNameMax + 1];
     UINT flags = fits ? SplitPath(work, drv, dir, name, ext) : 0;
-    if (!fits || !SplitsWhole(work, drv, dir, name, ext)) return RefuseEditText(text, "Path too long");
+    if (!fits || !SplitsWhole(work, drv, dir, name, ext)) return RefuseEditText(text, PathTooLongReport);
     // Without a drive the selected one; without a directory either, the
     // selected directory. A selected directory deeper than a split directory
     // holds is refused, not cut.
     if (!(flags & PathDrive)) {
         CopyCut(drv, SelectedDrive(), PathDriveMax);
         LPCSTR selected = (flags & PathDirectory) ? "" : SelectedDirectory();
-        if (std::strlen(selected) > PathDirectoryMax) return RefuseEditText(text, "Path too long");
+        if (std::strlen(selected) > PathDirectoryMax) return RefuseEditText(text, PathTooLongReport);
         if (!(flags & PathDirectory)) std::strcpy(dir, selected);
     }
     std::strcpy(fileSpec, name);
@@ -292,7 +298,10 @@ WORD QevPathDialog::ApplyEditText() {
     char base[PathSize];
     FormatText(base, "%s%s", drv, currentDir.get());
     char answer[PathSize];
-    if (!NormalizeDosPath(merged, StripBackslash(base), answer, PathSize)) return RefuseMissing(text, merged);
+    DosPathFault fault;
+    if (!NormalizeDosPath(merged, StripBackslash(base), answer, PathSize, &fault))
+        return fault.kind == DosPathFault::TooLong ? RefuseEditText(text, PathTooLongReport)
+                                                   : RefuseMissing(text, merged);
     std::strcpy(resultPath.get(), answer);
     return 1;
 }

@@ -96,9 +96,10 @@ public:
     WORD ListDirectory(LPCSTR driveText, LPCSTR directory, LPCSTR pattern);
     // Interprets the edit line: 1 with a final path in resultPath, whole and
     // normalised (a relative text is taken below the listed directory), 0 when
-    // the dialog listed another place instead, or refused a text too long for
-    // a DOS path or one that names no directory (a wildcard in a directory, a
-    // name DOS does not take).
+    // the dialog listed another place instead, or refused a text with a name
+    // DOS does not take ("Not a DOS name: ..."), one too long for a DOS path
+    // ("Path too long") or one that names no directory (a wildcard in a
+    // directory).
     WORD ApplyEditText();
 
     void OnInit();

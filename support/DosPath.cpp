@@ -15,8 +15,9 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // One component: a name of one to eight characters and an optional
-// extension of at most three after one dot, of characters DOS accepts.
-bool IsDosName(const std::string& name) {
+// extension of at most three after one dot, of characters DOS accepts; with
+// wildcards, * and ? among them.
+bool IsDosName(const std::string& name, bool wildcards) {
     size_t dot = name.find('.');
     size_t stem = dot == std::string::npos ? name.size() : dot;
     size_t extension = dot == std::string::npos ? 0 : name.size() - dot - 1;
@@ -24,26 +25,38 @@ bool IsDosName(const std::string& name) {
     if (dot != std::string::npos && name.find('.', dot + 1) != std::string::npos) return false;
     for (char c : name) {
         unsigned char u = static_cast<unsigned char>(c);
+        if (wildcards && (c == '*' || c == '?')) continue;
         if (u < 0x20 || c == ' ' || (c != '.' && std::strchr(kRefused, c) != nullptr)) return false;
     }
     return true;
 }
 
-// Splits text at "\" and "/" and applies its components to the stack:
-// "." stays, ".." climbs (never above the root). False on an invalid name.
-bool Walk(const std::string& text, std::vector<std::string>& stack) {
+// The components of text between "\" and "/" separators, empty ones left out.
+std::vector<std::string> Components(const std::string& text) {
+    std::vector<std::string> parts;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = start;
         while (end < text.size() && !IsSeparator(text[end])) ++end;
-        std::string part = text.substr(start, end - start);
+        if (end > start) parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// Applies the components of text to the stack: "." stays, ".." climbs (never
+// above the root). False on an invalid name, which goes to bad.
+bool Walk(const std::string& text, std::vector<std::string>& stack, std::string& bad) {
+    for (const std::string& part : Components(text)) {
         if (part == "..") {
             if (!stack.empty()) stack.pop_back();
-        } else if (!part.empty() && part != ".") {
-            if (!IsDosName(part)) return false;
+        } else if (part != ".") {
+            if (!IsDosName(part, false)) {
+                bad = part;
+                return false;
+            }
             stack.push_back(part);
         }
-        start = end + 1;
     }
     return true;
 }
@@ -68,12 +81,29 @@ std::string Trimmed(LPCSTR text) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
+// Records why a text was refused, where the caller asked; always false.
+bool Refuse(DosPathFault* fault, DosPathFault::Kind kind, const std::string& name = "") {
+    if (fault == nullptr) return false;
+    fault->kind = kind;
+    fault->name = name;
+    return false;
+}
+
+bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+// A component Walk refused: a pattern, or no name at all.
+bool RefuseName(DosPathFault* fault, const std::string& name) {
+    bool pattern = HasWildcard(name) && IsDosName(name, true);
+    return Refuse(fault, pattern ? DosPathFault::Wildcard : DosPathFault::NotADosName, name);
+}
+
 }  // namespace
 
-bool NormalizeDosPath(LPCSTR path, LPCSTR base, LPSTR out, UINT outBytes) {
+bool NormalizeDosPath(LPCSTR path, LPCSTR base, LPSTR out, UINT outBytes, DosPathFault* fault) {
     if (outBytes > 0) out[0] = '\0';
+    if (fault != nullptr) *fault = DosPathFault();
     std::string text = Trimmed(path);
-    if (text.empty()) return false;
+    if (text.empty()) return Refuse(fault, DosPathFault::Blank);
 
     // The drive: the one named, else base's, else the current one.
     char drive;
@@ -86,13 +116,18 @@ bool NormalizeDosPath(LPCSTR path, LPCSTR base, LPSTR out, UINT outBytes) {
         drive = char('a' + DosGetDrive() - 1);
     }
 
-    // A text not starting at the root continues the start directory.
+    // The text's own names are judged first, before a start directory is
+    // needed; a text not starting at the root continues that directory.
     std::vector<std::string> stack;
+    std::string bad;
+    if (!Walk(text, stack, bad)) return RefuseName(fault, bad);
+    stack.clear();
     if (text.empty() || !IsSeparator(text[0])) {
         std::string start;
-        if (!StartDirectory(drive, base, start) || !Walk(start, stack)) return false;
+        if (!StartDirectory(drive, base, start)) return Refuse(fault, DosPathFault::DriveNotReady);
+        if (!Walk(start, stack, bad)) return RefuseName(fault, bad);
     }
-    if (!Walk(text, stack)) return false;
+    Walk(text, stack, bad);
 
     std::string result(1, drive);
     result += ":\\";
@@ -100,15 +135,28 @@ bool NormalizeDosPath(LPCSTR path, LPCSTR base, LPSTR out, UINT outBytes) {
         if (i != 0) result += '\\';
         for (char c : stack[i]) result += AsciiLower(c);
     }
-    if (result.size() > DosPathMax || result.size() + 1 > outBytes) return false;
+    if (result.size() > DosPathMax || result.size() + 1 > outBytes)
+        return Refuse(fault, DosPathFault::TooLong);
     std::memcpy(out, result.c_str(), result.size() + 1);
     return true;
 }
 
-bool NormalizeDosDirectory(LPCSTR path, LPCSTR base, LPSTR out, UINT outBytes) {
-    if (!NormalizeDosPath(path, base, out, outBytes)) return false;
+bool NormalizeDosDirectory(LPCSTR path, LPCSTR base, LPSTR out, UINT outBytes, DosPathFault* fault) {
+    if (!NormalizeDosPath(path, base, out, outBytes, fault)) return false;
     if (std::strlen(out) - 2 <= DosDirectoryMax) return true;  // after "x:"
     out[0] = '\0';
+    return Refuse(fault, DosPathFault::TooLong);
+}
+
+bool FindNonDosName(LPCSTR text, std::string& name) {
+    std::string rest = Trimmed(text);
+    if (rest.size() >= 2 && IsLetter(rest[0]) && rest[1] == ':') rest.erase(0, 2);
+    for (const std::string& part : Components(rest)) {
+        if (part != "." && part != ".." && !IsDosName(part, true)) {
+            name = part;
+            return true;
+        }
+    }
     return false;
 }
 

@@ -78,22 +78,31 @@ void Append(std::vector<Step>& steps, const std::vector<Step>& more) {
 
 struct TypedCase {
     int field;
-    const char* typed;
-    const char* shown;  // null: refused, the field shows the last good path again
+    std::string typed;
+    const char* shown;    // null: refused, the field shows the last good path again
+    const char* message;  // the refusal's words
 };
 
+// The current drive is C:, its current directory \fonts.
 const TypedCase kTyped[] = {
-    {kSource, "srca", "c:\\fonts\\srca"},  // relative: from the working directory
-    {kSource, "\\fonts", "c:\\fonts"},
-    {kSource, "c:/fonts/", "c:\\fonts"},
-    {kSource, "C:\\FONTS\\.\\X\\..", "c:\\fonts"},
-    {kSource, "c:\\fo*", nullptr},
-    {kSource, "c:\\a name", nullptr},
-    {kSource, "c:\\toolongname", nullptr},
-    {kTarget, "c:/inst/", "c:\\inst"},
-    {kTarget, "c:inst", "c:\\fonts\\inst"},  // the drive's current directory
-    {kTarget, "c:\\x|y", nullptr},
-    {kTarget, "c:\\windows\\system", kSystem},
+    {kSource, "srca", "c:\\fonts\\srca", nullptr},  // relative: from the working directory
+    {kSource, "", "c:\\fonts", nullptr},              // empty: the current drive as DOS names it
+    {kSource, "\\fonts\\srca", "c:\\fonts\\srca", nullptr},
+    {kSource, "   ", "c:\\fonts", nullptr},
+    {kSource, "c:/fonts/", "c:\\fonts", nullptr},
+    {kSource, "C:\\FONTS\\.\\X\\..", "c:\\fonts", nullptr},
+    {kSource, "c:\\fo*", nullptr, "Not a valid directory: c:\\fo*"},
+    {kSource, "c:\\a name", nullptr, "Not a DOS name: a name"},
+    {kSource, "z:\\usr\\share\\fonts\\truetype\\liberation", nullptr, "Not a DOS name: liberation"},
+    {kSource, "c:\\toolongname\\x", nullptr, "Not a DOS name: toolongname"},
+    {kSource, "c:\\fonts\\abc.defg", nullptr, "Not a DOS name: abc.defg"},
+    {kSource, DosPathOfLength(80), nullptr, "Path too long"},
+    {kTarget, "c:/inst/", "c:\\inst", nullptr},
+    {kTarget, "", "c:\\", nullptr},  // empty: where "" names the install's files, the root
+    {kTarget, "c:inst", "c:\\fonts\\inst", nullptr},  // the drive's current directory
+    {kTarget, "  ", "c:\\", nullptr},
+    {kTarget, "c:\\x|y", nullptr, "Not a DOS name: x|y"},
+    {kTarget, "c:\\windows\\system", kSystem, nullptr},
 };
 
 TEST_F(BrowserTest, TypedPathsAreShownWholeAndInvalidOnesRefused) {
@@ -103,7 +112,10 @@ TEST_F(BrowserTest, TypedPathsAreShownWholeAndInvalidOnesRefused) {
     for (const TypedCase& c : kTyped) {
         std::string& good = lastGood[c.field == kSource ? 0 : 1];
         if (c.shown) good = c.shown;
-        Append(steps, TypeInto(c.field, c.typed));
+        // Typing nothing changes nothing, and typing fills no more than the
+        // field shows: an empty or a long text is put in as a paste.
+        bool paste = c.typed.empty() || c.typed.size() > 20;
+        Append(steps, paste ? PasteInto(c.field, c.typed) : TypeInto(c.field, c.typed));
         steps.push_back(Keys({{VK_TAB}}));
         steps.push_back(WaitFor([c] { return GetFocus() != Control(c.field); }));
         steps.push_back(Check([c, good] { EXPECT_EQ(Text(Control(c.field)), good) << c.typed; }));
@@ -113,7 +125,7 @@ TEST_F(BrowserTest, TypedPathsAreShownWholeAndInvalidOnesRefused) {
 
     std::vector<std::string> refused;
     for (const TypedCase& c : kTyped)
-        if (!c.shown) refused.push_back(std::string("Not a valid directory: ") + c.typed);
+        if (!c.shown) refused.push_back(c.message);
     ASSERT_EQ(boxes.size(), refused.size());
     for (size_t i = 0; i < boxes.size(); ++i) {
         EXPECT_EQ(boxes[i].caption, "Glyvant Error");
@@ -121,6 +133,27 @@ TEST_F(BrowserTest, TypedPathsAreShownWholeAndInvalidOnesRefused) {
     }
     EXPECT_EQ(Stored("Source"), "c:\\fonts");
     EXPECT_EQ(Stored("Target"), kSystem);
+}
+
+// An emptied source lists the current drive's directory and is kept so; an
+// emptied target is the current drive's root.
+TEST_F(BrowserTest, EmptiedPathsAreTheCurrentDriveListedAndSaved) {
+    testhelp::MakeDirs(FontsDir() + "/none");
+    Store("Source", "c:\\fonts\\none");
+    std::vector<Step> steps = {WaitFor([] { return MainWindow() != 0; }),
+                               Check([] { EXPECT_TRUE(ListEntries().empty()); })};
+    Append(steps, PasteInto(kSource, ""));
+    steps.push_back(Keys({{VK_TAB}}));
+    steps.push_back(WaitFor([] { return Text(Control(kSource)) == "c:\\fonts"; }));
+    steps.push_back(Check([] { EXPECT_FALSE(ListEntries().empty()) << "c:\\fonts holds the fonts"; }));
+    Append(steps, PasteInto(kTarget, " "));
+    steps.push_back(Keys({{VK_TAB}}));
+    steps.push_back(WaitFor([] { return Text(Control(kTarget)) == "c:\\"; }));
+    steps.push_back(Quit());
+    RunProgram(steps);
+    EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+    EXPECT_EQ(Stored("Source"), "c:\\fonts");
+    EXPECT_EQ(Stored("Target"), "c:\\");
 }
 
 TEST_F(BrowserTest, APathLeftInTheFieldWhenTheWindowIsLeftWaitsForTheUsersReturn) {
@@ -304,7 +337,7 @@ TEST_F(BrowserTest, PastedPathsOfEveryLengthAreTakenOrRefused) {
             if (length <= kLongestDirectory)
                 good = path;
             else
-                refused.push_back("Not a valid directory: " + path);
+                refused.push_back("Path too long");
             Append(steps, PasteInto(field, path));
             steps.push_back(Keys({{VK_TAB}}));
             steps.push_back(WaitFor([field] { return GetFocus() != Control(field); }));
@@ -315,7 +348,7 @@ TEST_F(BrowserTest, PastedPathsOfEveryLengthAreTakenOrRefused) {
     }
     // More than the field's buffer: cut to 255 characters, then refused.
     std::string longer = DosPathOfLength(300);
-    refused.push_back("Not a valid directory: " + longer.substr(0, 255));
+    refused.push_back("Path too long");
     Append(steps, PasteInto(kSource, longer));
     steps.push_back(Keys({{VK_TAB}}));
     steps.push_back(WaitFor([] { return GetFocus() != Control(kSource); }));

@@ -1,7 +1,8 @@
 // Edit texts longer than the dialog's working buffers: the edit line takes
 // 255 characters, a typed path is interpreted in 79 and a split directory
 // holds 65. A text that does not fit is refused whole with "Path too long"
-// and stays in the edit line; it is never cut into another path.
+// and stays in the edit line; it is never cut into another path. A name
+// longer than 8.3 is named as no DOS name, not as a long path.
 #include "tests/graphics/DirDialogFixture.h"
 
 #include <algorithm>
@@ -25,20 +26,24 @@ const std::string kFile = "abcdefgh.abc";  // a whole 8.3 name
 struct LongCase {
     const char* name;
     std::string typed;
-    bool accepted;
+    const char* message;  // null: accepted
 };
 
+const char kTooLong[] = "Path too long";
+
 const LongCase kLong[] = {
-    {"Length78", "c:" + DirOfLength(64) + kFile, true},
-    {"Length79", "c:" + DirOfLength(65) + kFile, true},
-    {"Length80", "c:" + DirOfLength(65) + kFile + "x", false},
-    {"Length255", "c:" + DirOfLength(241) + kFile, false},
+    {"Length78", "c:" + DirOfLength(64) + kFile, nullptr},
+    {"Length79", "c:" + DirOfLength(65) + kFile, nullptr},
+    {"Length80", "c:" + DirOfLength(65) + kFile + "\\", kTooLong},
+    {"Length255", "c:" + DirOfLength(241) + kFile, kTooLong},
     // A split directory keeps 65 characters; cutting only the final "\" of
     // 66 loses nothing, but 67 would name another directory.
-    {"DirectoryOf66", "c:" + DirOfLength(66) + "abc", true},
-    {"DirectoryOf67", "c:" + DirOfLength(67) + "abc", false},
-    {"NameOf9", "c:\\fonts\\abcdefghi", false},
-    {"ExtensionOf4", "c:\\fonts\\abc.defg", false},
+    {"DirectoryOf66", "c:" + DirOfLength(66) + "abc", nullptr},
+    {"DirectoryOf67", "c:" + DirOfLength(67) + "abc", kTooLong},
+    {"NameOf9", "c:\\fonts\\abcdefghi", "Not a DOS name: abcdefghi"},
+    {"ExtensionOf4", "c:\\fonts\\abc.defg", "Not a DOS name: abc.defg"},
+    // A long text with a long name: the name is what is wrong with it.
+    {"LongNameInALongText", "c:" + DirOfLength(65) + "abcdefghijkl", "Not a DOS name: abcdefghijkl"},
 };
 
 class LongText : public DirDialogTest, public ::testing::WithParamInterface<LongCase> {};
@@ -52,6 +57,7 @@ TEST_P(LongText, IsAcceptedWholeOrRefused) {
     std::replace(host.begin(), host.end(), '\\', '/');
     testhelp::MakeDirs(machine.SystemDrive() + host);
     testhelp::MakeDirs(machine.SystemDrive() + "/fonts/abcdefgh");
+    dialog.text = "Source path:";
     dialog.SetInitialPath("c:\\fonts\\*.*");
     std::string edit;
     bool open = false;
@@ -60,7 +66,7 @@ TEST_P(LongText, IsAcceptedWholeOrRefused) {
              if (open) edit = ItemText(QevPathDialog::IdDlgPath);
          }),
          Keys({VK_ESCAPE})});
-    if (c.accepted) {
+    if (c.message == nullptr) {
         EXPECT_FALSE(open);
         EXPECT_EQ(dialog.accepted, 1);
         EXPECT_EQ(dialog.resultPath.get(), c.typed);
@@ -71,7 +77,8 @@ TEST_P(LongText, IsAcceptedWholeOrRefused) {
     EXPECT_EQ(dialog.accepted, 0);
     EXPECT_EQ(edit, c.typed) << "the refused text stays for correction";
     ASSERT_EQ(outcome.messages.size(), 1u);
-    EXPECT_NE(outcome.messages[0].find("Path too long"), std::string::npos) << outcome.messages[0];
+    EXPECT_EQ(outcome.messages[0], c.message);
+    EXPECT_EQ(outcome.captions[0], "Source path:");
 }
 
 INSTANTIATE_TEST_SUITE_P(DirDialog, LongText, ::testing::ValuesIn(kLong),

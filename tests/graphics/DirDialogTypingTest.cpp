@@ -57,9 +57,21 @@ const TypedCase kTyped[] = {
      "Directory not found C:\\F*\\NEW"},
     {"QuestionMarkInADirectoryIsRefused", "c:\\fonts\\*.*", "c:\\fo?ts\\x", nullptr, "c:\\fo?ts\\x",
      "c:\\fonts", "Directory not found C:\\FO?TS\\X"},
-    {"NameDosDoesNotTakeIsRefused", "c:\\fonts\\*.*", "a|b", nullptr, "a|b", "c:\\fonts",
-     "Directory not found C:\\FONTS\\A|B"},
-    // Blanks are no answer.
+    // A name DOS would not take is named; a path longer than DOS takes is too long.
+    {"CharacterDosRefusesIsNoDosName", "c:\\fonts\\*.*", "a|b", nullptr, "a|b", "c:\\fonts",
+     "Not a DOS name: a|b"},
+    {"LongLastNameIsNoDosName", "c:\\fonts\\*.*", "z:\\usr\\share\\fonts\\truetype\\liberation", nullptr,
+     "z:\\usr\\share\\fonts\\truetype\\liberation", "c:\\fonts", "Not a DOS name: liberation"},
+    {"LongMiddleNameIsNoDosName", "c:\\fonts\\*.*", "c:\\toolongname\\x", nullptr, "c:\\toolongname\\x",
+     "c:\\fonts", "Not a DOS name: toolongname"},
+    {"LongPatternIsNoDosName", "c:\\fonts\\*.*", "toolongname*", nullptr, "toolongname*", "c:\\fonts",
+     "Not a DOS name: toolongname*"},
+    {"PathOver79IsTooLong", "c:\\fonts\\*.*",
+     "c:\\aaaaaaaa\\bbbbbbbb\\cccccccc\\dddddddd\\eeeeeeee\\ffffffff\\gggggggg\\hhhhhhhh\\iiiiiiii", nullptr,
+     "c:\\aaaaaaaa\\bbbbbbbb\\cccccccc\\dddddddd\\eeeeeeee\\ffffffff\\gggggggg\\hhhhhhhh\\iiiiiiii",
+     "c:\\fonts", "Path too long"},
+    // Nothing and blanks are no answer, and no fault either.
+    {"EmptyIsNoAnswer", "c:\\fonts\\*.*", "", nullptr, "", "c:\\fonts", nullptr},
     {"BlanksAreNoAnswer", "c:\\fonts\\*.*", "   ", nullptr, "   ", "c:\\fonts", nullptr},
 };
 

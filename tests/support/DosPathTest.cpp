@@ -106,14 +106,75 @@ TEST_F(DosPathTest, DirectoriesHoldSixtyFourCharactersAfterTheDrive) {
         ASSERT_EQ(path.size(), c.length);
         char out[256];
         std::memset(out, '#', sizeof out);
-        EXPECT_EQ(NormalizeDosDirectory(path.c_str(), nullptr, out, sizeof out), c.directory)
+        DosPathFault fault;
+        EXPECT_EQ(NormalizeDosDirectory(path.c_str(), nullptr, out, sizeof out, &fault), c.directory)
             << path;
+        EXPECT_EQ(fault.kind, c.directory ? DosPathFault::None : DosPathFault::TooLong) << path;
         EXPECT_STREQ(out, c.directory ? path.c_str() : "") << path;
         EXPECT_TRUE(NormalizeDosPath(path.c_str(), nullptr, out, sizeof out)) << "a path still";
     }
     char out[256];
     EXPECT_FALSE(NormalizeDosDirectory("c:\\a*", nullptr, out, sizeof out));
     EXPECT_STREQ(out, "");
+}
+
+// Why a text is refused: the first bad component from the left, whatever
+// else is wrong with the text, then the drive, then the length.
+TEST_F(DosPathTest, RefusalsSayWhy) {
+    using K = DosPathFault::Kind;
+    const struct {
+        std::string path;
+        K kind;
+        const char* name;
+    } cases[] = {
+        {"c:\\fonts", K::None, ""},
+        {"", K::Blank, ""},
+        {"   ", K::Blank, ""},
+        {"c:\\toolongname", K::NotADosName, "toolongname"},
+        {"c:\\toolongname\\x", K::NotADosName, "toolongname"},
+        {"c:\\a b\\x|y", K::NotADosName, "a b"},
+        {"c:x:y", K::NotADosName, "x:y"},
+        {"c:\\f*\\new", K::Wildcard, "f*"},
+        {"c:\\ok\\toolongna*", K::NotADosName, "toolongna*"},  // no pattern of a DOS name either
+        {"y:fonts", K::DriveNotReady, ""},
+        {"y:toolongname", K::NotADosName, "toolongname"},
+        {kAt80, K::TooLong, ""},
+        {kAt80 + "\\toolongname", K::NotADosName, "toolongname"},
+    };
+    for (const auto& c : cases) {
+        char out[256];
+        DosPathFault fault;
+        fault.name = "stale";
+        EXPECT_EQ(NormalizeDosPath(c.path.c_str(), nullptr, out, sizeof out, &fault), c.kind == K::None)
+            << c.path;
+        EXPECT_EQ(fault.kind, c.kind) << c.path;
+        EXPECT_EQ(fault.name, c.name) << c.path;
+    }
+}
+
+// The dialog's check, where * and ? are a pattern's and no fault.
+TEST_F(DosPathTest, TheFirstNameThatIsNoDosName) {
+    const struct {
+        const char* text;
+        const char* name;  // null: none
+    } cases[] = {
+        {"*.ttf", nullptr},
+        {"c:\\fo?ts\\x", nullptr},
+        {"..\\more\\.", nullptr},
+        {"c:", nullptr},
+        {"", nullptr},
+        {"toolongname*", "toolongname*"},
+        {"z:\\usr\\share\\fonts\\truetype\\liberation", "liberation"},
+        {"  c:/a|b/c  ", "a|b"},
+        {"c:x:y", "x:y"},
+        {"abc.defg", "abc.defg"},
+        {"...", "..."},
+    };
+    for (const auto& c : cases) {
+        std::string name;
+        EXPECT_EQ(FindNonDosName(c.text, name), c.name != nullptr) << c.text;
+        if (c.name != nullptr) EXPECT_EQ(name, c.name) << c.text;
+    }
 }
 
 TEST_F(DosPathTest, AResultLongerThanTheBufferIsRefused) {
