@@ -10,7 +10,7 @@
 // True when font, as realized on window's display, is a TrueType font whose
 // file is the one at the DOS path `path`: of the same length, with the same
 // 'head' table (which holds the whole file's checksum adjustment and its
-// dates).
+// dates). Two files of one length and one 'head' are taken for one file.
 bool DrawsFromFile(HWND window, HFONT font, LPCSTR path);
 
 #endif

@@ -1,6 +1,7 @@
 // The state of the one font file the user has selected: its full name,
-// whether WIN.INI registers it, and for a font that is not installed a
-// temporary preview resource in the TEMP directory that makes it drawable.
+// whether WIN.INI registers it, and for a font that is not installed (or an
+// installed one the system cannot draw from its file) a temporary preview
+// resource in the TEMP directory that makes it drawable.
 // Preview resources have names of their own there ("~GPREV00.FOT" and on),
 // never the name of a file that is already there.
 #ifndef GLYVANT_FONTS_FONT_ENTRY_H
