@@ -121,6 +121,17 @@ private:
     bool TakePath(const PathField& field);
     // Runs the directory dialog from the field's path and takes its answer.
     void SelectPath(const PathField& field);
+    // Selects the file at path into the font entry and creates the sample
+    // font in the file's own face; false, with nothing loaded and no font,
+    // when the file gives no face of its own that draws the sample.
+    bool LoadSample(LPCSTR path);
+    // Creates the sample font under the entry's name at the sample size;
+    // false when the entry holds no font or none was created.
+    bool CreateSampleFont();
+    // Hands the sample font to the pane and shows the name and the installed line.
+    void ShowSampleName();
+    // The pane shows no font and the name line nothing.
+    void ClearSample();
     // A stop-icon message box captioned "Glyvant Error".
     void ShowError(LPCSTR text);
     void ShowHelpIndex();

@@ -2,6 +2,7 @@
 // file's name, installed state and sample.
 #include "app/BrowserWindow.h"
 #include "app/SampleDrawable.h"
+#include "app/SampleFace.h"
 #include "graphics/PointSizeToHeight.h"
 #include "support/DosPath.h"
 #include "support/PathStrings.h"
@@ -31,35 +32,48 @@ BOOL BrowserWindow::ShowFont(LPCSTR path) {
     sampleFont.Delete();
     fontEntry.Release();
     SetWindowText(installedText.GetHandle(), "");
-    BOOL shown = 0;
-    if (path != nullptr) {
-        fontEntry.Select(path);
-        LPCSTR name = fontEntry.DisplayName();
-        bool created =
-            name != nullptr && sampleFont.Create(name, PointSizeToHeight(sampleSize, samplePane.GetHandle()), 0);
-        // A font that draws nothing of the sample is not shown, nor installed.
-        if (created && !CanDrawSample(samplePane.GetHandle(), sampleFont.GetHandle(), sampleText.get())) {
-            sampleFont.Delete();
-            fontEntry.Release();
-            created = false;
-        }
-        if (created) {
-            samplePane.font = sampleFont.GetHandle();
-            if (fontEntry.installed) SetWindowText(installedText.GetHandle(), "installed");
-            char line[PathBytes + 1];
-            line[0] = ' ';
-            std::strncpy(line + 1, name, PathBytes - 1);
-            line[PathBytes] = 0;
-            SetWindowText(nameText.GetHandle(), line);
-            shown = 1;
-        }
-    }
-    if (!shown) {
-        samplePane.font = 0;
-        SetWindowText(nameText.GetHandle(), "");
-    }
+    BOOL shown = path != nullptr && LoadSample(path);
+    if (shown)
+        ShowSampleName();
+    else
+        ClearSample();
     InvalidateRect(samplePane.GetHandle(), nullptr, TRUE);
     return shown;
+}
+
+bool BrowserWindow::LoadSample(LPCSTR path) {
+    fontEntry.Select(path);
+    bool own = CreateSampleFont() && DrawsFromFile(samplePane.GetHandle(), sampleFont.GetHandle(), path);
+    // An installed font that the system draws from another file, or not at
+    // all, is drawn from the file, as a font that is not installed is.
+    if (!own && fontEntry.installed && fontEntry.PreviewInstalled(path))
+        own = CreateSampleFont() && DrawsFromFile(samplePane.GetHandle(), sampleFont.GetHandle(), path);
+    // Another face (a name the stock faces keep) is not shown, and neither
+    // is a font that draws nothing of the sample.
+    if (own && CanDrawSample(samplePane.GetHandle(), sampleFont.GetHandle(), sampleText.get())) return true;
+    sampleFont.Delete();
+    fontEntry.Release();
+    return false;
+}
+
+bool BrowserWindow::CreateSampleFont() {
+    LPCSTR name = fontEntry.DisplayName();
+    return name != nullptr && sampleFont.Create(name, PointSizeToHeight(sampleSize, samplePane.GetHandle()), 0) != 0;
+}
+
+void BrowserWindow::ShowSampleName() {
+    samplePane.font = sampleFont.GetHandle();
+    if (fontEntry.installed) SetWindowText(installedText.GetHandle(), "installed");
+    char line[PathBytes + 1];
+    line[0] = ' ';
+    std::strncpy(line + 1, fontEntry.DisplayName(), PathBytes - 1);
+    line[PathBytes] = 0;
+    SetWindowText(nameText.GetHandle(), line);
+}
+
+void BrowserWindow::ClearSample() {
+    samplePane.font = 0;
+    SetWindowText(nameText.GetHandle(), "");
 }
 
 void BrowserWindow::FileSelected() {

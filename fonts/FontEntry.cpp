@@ -77,6 +77,11 @@ bool FontEntry::MakePreview(LPCSTR path) {
     return false;
 }
 
+bool FontEntry::PreviewInstalled(LPCSTR path) {
+    if (installed && !previewLoaded) previewLoaded = MakePreview(path) ? 1 : 0;
+    return previewLoaded != 0;
+}
+
 void FontEntry::Release() {
     if (previewLoaded) {
         RemoveFontResource(fotPath.get());

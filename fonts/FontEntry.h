@@ -1,6 +1,7 @@
 // The state of the one font file the user has selected: its full name,
-// whether WIN.INI registers it, and for a font that is not installed a
-// temporary preview resource in the TEMP directory that makes it drawable.
+// whether WIN.INI registers it, and for a font that is not installed (or an
+// installed one the system cannot draw from its file) a temporary preview
+// resource in the TEMP directory that makes it drawable.
 // Preview resources have names of their own there ("~GPREV00.FOT" and on),
 // never the name of a file that is already there.
 #ifndef GLYVANT_FONTS_FONT_ENTRY_H
@@ -32,6 +33,11 @@ public:
     void Release();
     // The full name while a preview is loaded or the font is installed, else null.
     LPCSTR DisplayName() const;
+    // For an installed font that the system draws from another file or not
+    // at all (its resource is gone, damaged or names a file that now holds
+    // another font): makes and adds a preview resource of the file at path,
+    // as for a font that is not installed. True when a preview is loaded.
+    bool PreviewInstalled(LPCSTR path);
 
     // Removes the preview resources that runs which never released theirs
     // (killed, crashed) left in the preview directory, except any that
@@ -51,6 +57,8 @@ private:
     std::unique_ptr<char[]> tempDir;
     std::unique_ptr<char[]> fotPath;
     std::unique_ptr<char[]> fullName;
+    // Set with installed too, deliberately, for an installed font previewed
+    // from its file (PreviewInstalled): the font stays shown as installed.
     WORD previewLoaded = 0;
     WORD nextPreview = 0;  // the preview name tried first: each preview takes a new one
 

@@ -322,6 +322,17 @@ typedef GLYPHMETRICS* LPGLYPHMETRICS;
 DWORD WINAPI GetGlyphOutline(HDC dc, UINT character, UINT format, LPGLYPHMETRICS metrics,
                              DWORD bufferSize, void* buffer, const MAT2* matrix);
 
+// ---- TrueType font data ------------------------------------------------------------
+// Bytes of the TrueType file behind the DC's font: of the table `table`, a tag
+// whose four characters lie in the DWORD's bytes from the lowest up ('head' is
+// 'h' | 'e' << 8 | 'a' << 16 | 'd' << 24), or of the whole file for table 0.
+// Copies up to `count` bytes from `offset` into `buffer` and returns how many
+// it copied; with a null buffer or a count of 0, returns the size of the
+// table (or the file) and copies nothing. GDI_ERROR when the font is not a
+// TrueType font (a bitmap face), the file lacks the table, or offset is not
+// inside it.
+DWORD WINAPI GetFontData(HDC dc, DWORD table, DWORD offset, LPVOID buffer, DWORD count);
+
 // ---- Font resources ---------------------------------------------------------------
 // Writes a scalable font resource (.FOT) naming fontFile; with a bare font file
 // name, currentPath is the folder it is found in while the resource is made.

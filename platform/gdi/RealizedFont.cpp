@@ -487,6 +487,8 @@ bool RealizedFont::Transformed(uint8_t ch, const GlyphTransform& transform, Glyp
     return true;
 }
 
+FT_FaceRec_* RealizedFont::OutlineFace() const { return impl && !impl->strike ? impl->face : nullptr; }
+
 int RealizedFont::Extent(const char* text, int count) {
     int width = 0;
     for (int i = 0; i < count; ++i) width += Advance(static_cast<uint8_t>(text[i]));

@@ -14,6 +14,8 @@
 
 #include "gdi/FontTable.h"
 
+struct FT_FaceRec_;
+
 namespace platform::gdi {
 
 struct Glyph {
@@ -57,6 +59,11 @@ public:
     // glyph can be.
     bool Transformed(uint8_t ch, const GlyphTransform& transform, Glyph& glyph, int& advanceX,
                      int& advanceY);
+
+    // The outline file's face the glyphs come from, for reading its tables
+    // (GetFontData); null for a bitmap strike and for a font that draws
+    // nothing.
+    FT_FaceRec_* OutlineFace() const;
 
     // The realized font for a font object (selected into a DC): its LOGFONT
     // and the whole face name it was created with. Never null.

@@ -175,6 +175,15 @@ int InkInSamplePane() {
     return ink;
 }
 
+std::vector<uint32_t> SamplePanePixels() {
+    RECT rect;
+    GetWindowRect(SamplePaneWindow(), &rect);
+    std::vector<uint32_t> pixels;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) pixels.push_back(platform::offscreen::ScreenPixel(x, y));
+    return pixels;
+}
+
 Step Keys(std::vector<std::vector<int>> chords) {
     return [chords] {
         for (const auto& chord : chords) {

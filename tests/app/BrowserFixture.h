@@ -64,6 +64,8 @@ int ListSelection();
 bool CopyChecked();
 // Pixels of the sample pane's interior that are not the window colour.
 int InkInSamplePane();
+// Every pixel of the sample pane, row by row.
+std::vector<uint32_t> SamplePanePixels();
 
 // Steps.
 Step Keys(std::vector<std::vector<int>> chords);  // each chord pressed in turn

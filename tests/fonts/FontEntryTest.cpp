@@ -86,6 +86,32 @@ TEST_F(FontInstallTest, RegisteredFontMakesNoPreview) {
     EXPECT_EQ(FontChanges(), 0u);
 }
 
+// An installed font previewed from its file holds both flags; Release takes
+// the preview back as for any other. A font that is not installed gets no
+// second preview.
+TEST_F(FontInstallTest, AnInstalledFontIsPreviewedOnlyWhenAsked) {
+    WriteProfileString("fonts", "DejaVu Serif (TrueType)", "ANYTHING.FOT");
+    platform::TraceStart();
+    FontEntry entry;
+    ASSERT_STREQ(entry.Select(Source), SerifName);
+    ASSERT_TRUE(entry.PreviewInstalled(Source));
+    EXPECT_TRUE(entry.installed);
+    EXPECT_STREQ(entry.DisplayName(), SerifName);
+    EXPECT_TRUE(DosExists("C:\\TEMP\\~GPREV00.FOT"));
+    EXPECT_TRUE(entry.PreviewInstalled(Source)) << "kept, not made again";
+    EXPECT_EQ(platform::TraceCount("CreateScalableFontResource"), 1u);
+    entry.Release();
+    EXPECT_FALSE(entry.installed);
+    EXPECT_FALSE(entry.PreviewLoaded());
+    EXPECT_FALSE(DosExists("C:\\TEMP\\~GPREV00.FOT"));
+    EXPECT_EQ(FontChanges(), 1u);
+
+    WriteProfileString("fonts", "DejaVu Serif (TrueType)", nullptr);
+    ASSERT_STREQ(entry.Select(Source), SerifName);
+    EXPECT_TRUE(entry.PreviewInstalled(Source)) << "the ordinary preview";
+    EXPECT_EQ(platform::TraceCount("CreateScalableFontResource"), 2u);
+}
+
 // Selections that end empty: Select gives null and leaves no preview behind.
 TEST_F(FontInstallTest, EmptyOutcomesLeaveNothing) {
     struct Case { const char* name; const char* path; bool fault; };

@@ -154,3 +154,28 @@ TEST_F(ResourceFontFileTest, TableChangesRealizeOnlyTheFontsTheyRemap) {
 }
 
 }  // namespace
+
+namespace {
+
+// An installed font and the preview of another file under the same full
+// name: the preview is drawn while it is added, even by a font realized
+// before, and the installed file again once it is removed.
+TEST_F(RegisteredPlacesTest, APreviewOfTheSameFullNameIsDrawnUntilRemoved) {
+    WriteFont("fonts/other.ttf", gditest::Named("Fixture Alpha", "Fixture Alpha", 900));
+    Register("C:\\WINDOWS\\SYSTEM\\ALPHA.FOT", "C:\\FONTS\\ALPHA.TTF", "ALPHA.FOT");
+    platform::ResetMachine();
+    ASSERT_EQ(BoxesWidth("Fixture Alpha"), kAlphaBoxes) << "the installed file";
+    HFONT before = Use("Fixture Alpha", -20);
+    Width("AAAA");  // realized from the installed file
+
+    ASSERT_TRUE(CreateScalableFontResource(0, "C:\\TMP\\OTHER.FOT", "C:\\FONTS\\OTHER.TTF", ""));
+    ASSERT_EQ(AddFontResource("C:\\TMP\\OTHER.FOT"), 1);
+    EXPECT_EQ(Width("AAAA"), kBetaBoxes) << "the font realized before";
+    Drop(before);
+    EXPECT_EQ(BoxesWidth("Fixture Alpha"), kBetaBoxes);
+
+    ASSERT_TRUE(RemoveFontResource("C:\\TMP\\OTHER.FOT"));
+    EXPECT_EQ(BoxesWidth("Fixture Alpha"), kAlphaBoxes);
+}
+
+}  // namespace

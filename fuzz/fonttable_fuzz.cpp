@@ -1,0 +1,87 @@
+// Fuzzes ReadFontTable: each input becomes a font file on a fresh DOS machine
+// (its own temporary system drive), read for a few tables into a buffer of
+// 64 bytes. A result longer than the buffer, a byte written beyond it, bytes
+// that are not the file's own at the place its directory gives, a file length
+// that is not the input's or a file left open aborts the run.
+#include "fonts/ReadFontTable.h"
+
+#include <platform_ext.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr uint8_t Sentinel = 0x5A;
+constexpr UINT BufferBytes = 64;
+
+struct FuzzMachine {
+    std::string root, host, dos;
+
+    FuzzMachine() {
+        char pattern[] = "/tmp/glyvant-fuzz-XXXXXX";
+        if (!mkdtemp(pattern)) std::abort();
+        root = pattern;
+        setenv("XDG_DATA_HOME", root.c_str(), 1);
+        platform::ResetMachine();
+        std::filesystem::create_directories(root + "/glyvant/c");
+        host = root + "/glyvant/c/input.ttf";
+        Write(nullptr, 0);
+        if (!platform::HostToDosPath(host, dos, true)) std::abort();
+    }
+    ~FuzzMachine() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    void Write(const uint8_t* data, size_t size) const {
+        FILE* f = std::fopen(host.c_str(), "wb");
+        if (!f) std::abort();
+        if (size && std::fwrite(data, 1, size, f) != size) std::abort();
+        std::fclose(f);
+    }
+};
+
+void Fail(const char* tag, const char* what) {
+    std::fprintf(stderr, "%s: %s\n", tag, what);
+    std::abort();
+}
+
+// The read bytes lie somewhere in the input: the reader invents none.
+bool FoundIn(const uint8_t* data, size_t size, const uint8_t* bytes, UINT count) {
+    for (size_t at = 0; at + count <= size; ++at)
+        if (std::memcmp(data + at, bytes, count) == 0) return true;
+    return false;
+}
+
+size_t SuccessfulOpens() {
+    size_t opened = 0;
+    for (const platform::TraceEntry& e : platform::Trace())
+        if (e.call == "_lopen" && e.result != HFILE_ERROR) ++opened;
+    return opened;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static FuzzMachine machine;
+    machine.Write(data, size);
+    for (const char* tag : {"head", "name", "OS/2"}) {
+        uint8_t buffer[BufferBytes + 16];
+        std::memset(buffer, Sentinel, sizeof buffer);
+        DWORD fileBytes = 0;
+        platform::TraceStart();
+        UINT read = ReadFontTable(machine.dos.c_str(), tag, buffer, BufferBytes, &fileBytes);
+        platform::TraceStop();
+        if (read > BufferBytes) Fail(tag, "longer than the buffer");
+        for (size_t i = BufferBytes; i < sizeof buffer; ++i)
+            if (buffer[i] != Sentinel) Fail(tag, "written beyond the buffer");
+        if (fileBytes != size) Fail(tag, "the file's length is not the input's");
+        if (read && !FoundIn(data, size, buffer, read)) Fail(tag, "bytes that are not the file's");
+        if (SuccessfulOpens() != platform::TraceCount("_lclose")) Fail(tag, "the font file was left open");
+    }
+    return 0;
+}
