@@ -10,7 +10,11 @@ enum DosFunction : WORD {
     FnGetCurrentDirectory = 0x47,
     FnRenameFile = 0x56,
     FnCreateTempFile = 0x5A,
+    FnLockRegion = 0x5C,  // AL 0 locks, 1 unlocks
+    FnCommitFile = 0x68,
 };
+
+enum LockAction : WORD { Lock = 0, Unlock = 1 };
 
 // Issues one DOS function; success is the carry flag clear.
 bool CallDos(DOSREGS& regs, DosFunction function) {
@@ -58,6 +62,32 @@ bool DosRenameFile(LPCSTR from, LPCSTR to, WORD* error) {
     if (error) *error = renamed ? 0 : regs.ax;
     return renamed;
 }
+
+BOOL DosCommitFile(HFILE file) {
+    DOSREGS regs{};
+    regs.bx = WORD(file);
+    return CallDos(regs, FnCommitFile) ? TRUE : FALSE;
+}
+
+namespace {
+
+// The region goes in CX:DX (offset) and SI:DI (length).
+BOOL LockCall(HFILE file, DWORD offset, DWORD length, LockAction action) {
+    DOSREGS regs{};
+    regs.bx = WORD(file);
+    regs.cx = HIWORD(offset);
+    regs.dx = LOWORD(offset);
+    regs.si = HIWORD(length);
+    regs.di = LOWORD(length);
+    regs.ax = WORD(FnLockRegion << 8 | action);
+    DOS3Call(&regs);
+    return regs.carry ? FALSE : TRUE;
+}
+
+}  // namespace
+
+BOOL DosLockRegion(HFILE file, DWORD offset, DWORD length) { return LockCall(file, offset, length, Lock); }
+BOOL DosUnlockRegion(HFILE file, DWORD offset, DWORD length) { return LockCall(file, offset, length, Unlock); }
 
 bool DosIsDirectory(LPCSTR path) {
     DOSREGS regs{};

@@ -1,6 +1,7 @@
 // DOS services through the system's DOS call interface: the current drive, a
 // drive's current directory, whether a directory or any entry exists, deleting, renaming
-// and creating a file under a name of its own. Failures are false.
+// and creating a file under a name of its own, flushing a file to the disk and
+// locking a region of it. Failures are false.
 #ifndef GLYVANT_SUPPORT_DOS_SERVICES_H
 #define GLYVANT_SUPPORT_DOS_SERVICES_H
 
@@ -30,5 +31,16 @@ HFILE DosCreateTempFile(LPSTR dir, WORD attributes);
 // existing file of the new name is never replaced: DOS refuses with access
 // denied. error, when given, receives DOS's error code (0 on success).
 bool DosRenameFile(LPCSTR from, LPCSTR to, WORD* error = nullptr);
+
+// Flushes the open file's bytes to the disk (DOS's Commit File), so that
+// they are there before the file is renamed into place.
+BOOL DosCommitFile(HFILE file);
+// Locks length bytes of the open file from offset against every other handle
+// and process (beyond the end of the file too); FALSE at once when any of
+// them holds a lock on any of those bytes, or this handle holds one there.
+BOOL DosLockRegion(HFILE file, DWORD offset, DWORD length);
+// Releases a lock taken with exactly this offset and length; FALSE for a
+// region this handle does not hold. A handle's locks also go with its close.
+BOOL DosUnlockRegion(HFILE file, DWORD offset, DWORD length);
 
 #endif

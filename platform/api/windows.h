@@ -95,14 +95,16 @@ UINT WINAPI GetDriveType(int drive);
 
 // ---- DOS calls ---------------------------------------------------------------
 // The register record of a DOS call. The pointer registers are host pointers:
-// dsdx is DS:DX, dssi is DS:SI, esdi is ES:DI. carry is set on failure, with
-// DOS's error in ax.
+// dsdx is DS:DX, dssi is DS:SI, esdi is ES:DI. si and di are SI and DI as
+// numbers, for the calls that take a value there (5Ch's length in SI:DI).
+// carry is set on failure, with DOS's error in ax.
 struct DOSREGS {
     WORD ax, bx, cx, dx;
     LPVOID dsdx;
     LPVOID dssi;
     BOOL carry;
     LPVOID esdi = nullptr;
+    WORD si = 0, di = 0;
 };
 void WINAPI DOS3Call(DOSREGS* regs);
 
@@ -117,6 +119,8 @@ void WINAPI DOS3Call(DOSREGS* regs);
 #define DOSERR_CURRENT_DIRECTORY 0x10
 #define DOSERR_NOT_SAME_DEVICE 0x11
 #define DOSERR_NOT_READY 0x15
+#define DOSERR_WRITE_FAULT 0x1D
+#define DOSERR_LOCK_VIOLATION 0x21
 
 // ---- Global memory -----------------------------------------------------------
 #define GMEM_FIXED 0x0000

@@ -4,6 +4,7 @@
 #include "dos/DriveMap.h"
 #include "kernel/GuardedRead.h"
 #include "kernel/TempFiles.h"
+#include "trace/FileSteps.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -65,12 +66,21 @@ void MakeFolder(const std::string& path) {
 
 
 bool WriteFile(const std::string& temp, const std::string& bytes) {
+    steps::Before(steps::Step::Create, temp);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     // On the disk before the rename: a crash must not leave an empty list
     // under the name, which would move every alias of the folder.
-    bool written = WriteWhole(fd, bytes) && fdatasync(fd) == 0;
+    steps::Before(steps::Step::Write, temp);
+    bool written = WriteWhole(fd, bytes);
+    steps::Before(steps::Step::Fsync, temp);
+    written = written && fdatasync(fd) == 0;
     return close(fd) == 0 && written;
+}
+
+bool Unlink(const std::string& file) {
+    steps::Before(steps::Step::Unlink, file);
+    return unlink(file.c_str()) == 0;
 }
 
 }  // namespace
@@ -93,14 +103,17 @@ void LoadAliases(const std::string& storeFolder, const std::string& hostDir, Sto
 bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
                  const std::vector<std::pair<std::string, std::string>>& aliases) {
     std::string file = AliasFile(storeFolder, hostDir);
-    if (aliases.empty()) return unlink(file.c_str()) == 0 || errno == ENOENT;
+    if (aliases.empty()) return Unlink(file) || errno == ENOENT;
     std::string bytes;
     bytes.append(kMagic).append(1, '\0').append(hostDir).append(1, '\0');
     for (const auto& [host, alias] : aliases) bytes.append(alias).append(1, '\0').append(host).append(1, '\0');
     if (bytes.size() > kMaxStoreBytes) return false;
     std::string temp = TempFileFor(file);
-    if (WriteFile(temp, bytes) && rename(temp.c_str(), file.c_str()) == 0) return true;
-    unlink(temp.c_str());
+    if (WriteFile(temp, bytes)) {
+        steps::Before(steps::Step::Rename, file);
+        if (rename(temp.c_str(), file.c_str()) == 0) return true;
+    }
+    Unlink(temp);
     return false;
 }
 

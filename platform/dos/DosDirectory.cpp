@@ -106,4 +106,6 @@ bool DriveReady(char letter) { return State().drives.IsReady(letter); }
 
 int DriveCount() { return State().drives.Count(); }
 
+std::string DataFolder() { return GlyvantDataDir(); }
+
 }  // namespace platform::dos

@@ -76,6 +76,10 @@ bool DriveReady(char letter);
 // The number of drives as DOS counts them (the last mapped letter, A: = 1).
 int DriveCount();
 
+// Glyvant's data folder ($XDG_DATA_HOME/glyvant): the drive settings, the
+// stored aliases, the record of the folders holding temporary files.
+std::string DataFolder();
+
 }  // namespace platform::dos
 
 #endif

@@ -1,6 +1,7 @@
 #include "dos/ListingSnapshot.h"
 
 #include "base/WriteWhole.h"
+#include "trace/FileSteps.h"
 #include "dos/AliasStore.h"
 #include "dos/DosName.h"
 #include "kernel/GuardedRead.h"
@@ -198,10 +199,16 @@ void SaveSnapshot(const std::string& storeFolder, const std::string& hostDir, co
     // flush to the disk before the rename.
     std::string file = SnapshotFile(storeFolder, hostDir);
     std::string temp = TempFileFor(file);
+    steps::Before(steps::Step::Create, temp);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return;
+    steps::Before(steps::Step::Write, temp);
     bool written = WriteWhole(fd, bytes);
-    if (close(fd) == 0 && written && rename(temp.c_str(), file.c_str()) == 0) return;
+    if (close(fd) == 0 && written) {
+        steps::Before(steps::Step::Rename, file);
+        if (rename(temp.c_str(), file.c_str()) == 0) return;
+    }
+    steps::Before(steps::Step::Unlink, temp);
     unlink(temp.c_str());
 }
 

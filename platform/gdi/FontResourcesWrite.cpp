@@ -1,4 +1,6 @@
-// Writing a new .FOT file whole or not at all.
+// Writing a new .FOT file whole or not at all, and lasting once written: its
+// bytes reach the disk before it gets its name, and the folder's new entry
+// after.
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -10,6 +12,8 @@
 #include "dos/DosMachine.h"
 #include "gdi/FontResources.h"
 #include "kernel/HostWrite.h"
+#include "kernel/TempFiles.h"
+#include "trace/FileSteps.h"
 
 namespace platform::gdi {
 namespace {
@@ -20,25 +24,21 @@ std::string FolderOf(const std::string& host) {
     return slash == 0 ? "/" : host.substr(0, slash);
 }
 
-std::string TemporaryName(const std::string& host) {
-    static unsigned counter = 0;
-    return FolderOf(host) + "/.fot." + std::to_string(getpid()) + "-" + std::to_string(++counter) +
-           ".tmp";
-}
-
 enum class Unnamed { Placed, NotPlaced, Unsupported };
 
 // Written into a file of no name in the folder, which then gets its name in
 // one step (O_TMPFILE, linked through /proc): no temporary name ever shows in
 // the folder, and nothing is left behind if the process dies. Unsupported
-// where the host has no O_TMPFILE or no /proc; a failed write, or a file of
-// that name there first, is NotPlaced.
+// where the host has no O_TMPFILE or no /proc; a failed write or flush, or a
+// file of that name there first, is NotPlaced.
 Unnamed WriteUnnamed(const std::string& folder, const std::string& hostPath, const std::string& bytes) {
+    steps::Before(steps::Step::Create, folder);
     int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0) return Unnamed::Unsupported;
     Unnamed result = Unnamed::NotPlaced;
-    if (WriteAllToHost(fd, bytes)) {
+    if (WriteAllToHost(fd, bytes) && SyncHostFile(fd)) {
         std::string self = "/proc/self/fd/" + std::to_string(fd);
+        steps::Before(steps::Step::Link, hostPath);
         if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hostPath.c_str(), AT_SYMLINK_FOLLOW) == 0)
             result = Unnamed::Placed;
         else if (errno != EEXIST)
@@ -48,6 +48,31 @@ Unnamed WriteUnnamed(const std::string& folder, const std::string& hostPath, con
     return result;
 }
 
+// Under a temporary name of the platform's, which a killed run leaves for the
+// start to sweep away; link() never replaces, so a file that appeared
+// meanwhile is kept. Host file systems without hard links get a rename,
+// after the same check.
+bool WriteNamed(const std::string& hostPath, const std::string& bytes) {
+    std::string temp = TempFileFor(hostPath);
+    steps::Before(steps::Step::Create, temp);
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool written = WriteAllToHost(fd, bytes) && SyncHostFile(fd);
+    written = close(fd) == 0 && written;
+    bool placed = false;
+    if (written) {
+        steps::Before(steps::Step::Link, hostPath);
+        placed = link(temp.c_str(), hostPath.c_str()) == 0;
+        if (!placed && errno != EEXIST && access(hostPath.c_str(), F_OK) != 0) {
+            steps::Before(steps::Step::Rename, hostPath);
+            placed = rename(temp.c_str(), hostPath.c_str()) == 0;
+        }
+    }
+    steps::Before(steps::Step::Unlink, temp);
+    unlink(temp.c_str());
+    return placed;
+}
+
 std::string BaseOf(const std::string& host) { return host.substr(host.rfind('/') + 1); }
 }  // namespace
 
@@ -55,6 +80,7 @@ bool WriteNewFile(const std::string& hostPath, const std::string& bytes) {
     std::string folder = FolderOf(hostPath);
     switch (WriteUnnamed(folder, hostPath, bytes)) {
     case Unnamed::Placed:
+        SyncHostFolder(folder);
         dos::FileMade(folder, BaseOf(hostPath));
         return true;
     case Unnamed::NotPlaced:
@@ -62,22 +88,8 @@ bool WriteNewFile(const std::string& hostPath, const std::string& bytes) {
     case Unnamed::Unsupported:
         break;
     }
-    std::string temp = TemporaryName(hostPath);
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    // No flush to the disk: the file carries its own checksum, so one torn by
-    // a crash is refused when it is read, never trusted.
-    bool written = WriteAllToHost(fd, bytes);
-    written = close(fd) == 0 && written;
-    // link() never replaces: a file that appeared meanwhile is kept. Host
-    // file systems without hard links get a rename, after the same check.
-    bool placed = false;
-    if (written) {
-        placed = link(temp.c_str(), hostPath.c_str()) == 0;
-        if (!placed && errno != EEXIST && access(hostPath.c_str(), F_OK) != 0)
-            placed = rename(temp.c_str(), hostPath.c_str()) == 0;
-    }
-    unlink(temp.c_str());
+    bool placed = WriteNamed(hostPath, bytes);
+    if (placed) SyncHostFolder(folder);
     dos::Invalidate(folder);
     return placed;
 }

@@ -4,8 +4,11 @@
 
 #include "dos/DosMachine.h"
 #include "kernel/FileTable.h"
+#include "kernel/HostWrite.h"
+#include "kernel/RegionLocks.h"
 #include "kernel/RenameFile.h"
 #include "kernel/TempFile.h"
+#include "trace/FileSteps.h"
 #include "trace/TraceLog.h"
 
 #include <cerrno>
@@ -52,7 +55,12 @@ CallResult ChangeDir(DOSREGS& regs) {
     return result;
 }
 
-int DeleteError(int hostErrno) { return hostErrno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED; }
+// 0, or DOS's error for a host file that could not be removed.
+int RemoveHostFile(const std::string& host) {
+    steps::Before(steps::Step::Unlink, host);
+    if (unlink(host.c_str()) == 0) return 0;
+    return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
+}
 
 // 41h: DS:DX file deleted. Folders, open files and read-only files are
 // refused with access denied, as DOS refuses them.
@@ -65,16 +73,18 @@ CallResult DeleteFile(DOSREGS& regs) {
     } else if (file.kind != dos::Kind::File || stat(file.host.c_str(), &info) != 0 ||
                IsOpen(info.st_dev, info.st_ino) || !(info.st_mode & S_IWUSR)) {
         result.error = DOSERR_ACCESS_DENIED;
-    } else if (unlink(file.host.c_str()) != 0) {
-        result.error = DeleteError(errno);
+    } else {
+        result.error = RemoveHostFile(file.host);
     }
     if (!file.error) {
         size_t slash = file.host.rfind('/');
         std::string folder = file.host.substr(0, slash);
-        if (result.error)
+        if (result.error) {
             dos::Invalidate(folder);
-        else
+        } else {
+            SyncHostFolder(folder);  // the removal lasts: an undone install stays undone
             dos::FileRemoved(folder, std::string_view(file.host).substr(slash + 1));
+        }
     }
     return result;
 }
@@ -135,6 +145,37 @@ CallResult CreateTemp(DOSREGS& regs) {
     return result;
 }
 
+// The DOS path of a handle's file, for the trace.
+std::string PathOfHandle(WORD handle) {
+    const OpenFile* file = FindFile(handle);
+    return file ? file->dos : std::string();
+}
+
+// 5Ch: AL 00h locks, 01h unlocks the region of BX's file at CX:DX, SI:DI
+// bytes long. Unlocking names exactly a region locked before.
+CallResult LockOrUnlock(DOSREGS& regs) {
+    CallResult result{0, PathOfHandle(regs.bx)};
+    unsigned long offset = (static_cast<unsigned long>(regs.cx) << 16) | regs.dx;
+    unsigned long length = (static_cast<unsigned long>(regs.si) << 16) | regs.di;
+    switch (regs.ax & 0xFF) {
+    case 0: result.error = LockRegion(regs.bx, offset, length); break;
+    case 1: result.error = UnlockRegion(regs.bx, offset, length); break;
+    default: result.error = DOSERR_INVALID_FUNCTION; break;
+    }
+    return result;
+}
+
+// 68h: BX's file flushed to the disk (the host's fsync).
+CallResult Commit(DOSREGS& regs) {
+    CallResult result{0, PathOfHandle(regs.bx)};
+    const OpenFile* file = FindFile(regs.bx);
+    if (!file)
+        result.error = DOSERR_INVALID_HANDLE;
+    else if (!SyncHostFile(file->fd))
+        result.error = DOSERR_WRITE_FAULT;
+    return result;
+}
+
 struct Function {
     int number;
     CallResult (*serve)(DOSREGS&);
@@ -142,7 +183,7 @@ struct Function {
 
 const Function kFunctions[] = {
     {0x0E, SelectDisk}, {0x19, GetDisk}, {0x3B, ChangeDir}, {0x41, DeleteFile}, {0x43, GetAttributes},
-    {0x47, GetCurDir},  {0x56, Rename},  {0x5A, CreateTemp},
+    {0x47, GetCurDir},  {0x56, Rename},  {0x5A, CreateTemp}, {0x5C, LockOrUnlock}, {0x68, Commit},
 };
 
 }  // namespace

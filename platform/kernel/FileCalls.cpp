@@ -5,6 +5,7 @@
 #include "dos/DosMachine.h"
 #include "kernel/FileTable.h"
 #include "trace/FaultState.h"
+#include "trace/FileSteps.h"
 #include "trace/TraceLog.h"
 
 #include <cerrno>
@@ -29,6 +30,11 @@ int HostAccess(int access) {
     return flags[access];
 }
 
+bool Truncate(int fd, long long size) {
+    steps::BeforeOnFd(steps::Step::Truncate, fd);
+    return ftruncate(fd, size) == 0;
+}
+
 // Opens a resolved regular file. O_NONBLOCK keeps a FIFO that took the
 // file's place since the listing from blocking the open. Opens for writing
 // check the DOS read-only attribute, for which the owner's write bit stands
@@ -43,7 +49,7 @@ int OpenResolved(dos::Resolved&& resolved, int access, int share, bool truncate)
     file.dos = std::move(resolved.dos);
     struct stat info;
     bool ok = access == OF_READ || (fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR));
-    ok = ok && SharingAllows(file) && (!truncate || ftruncate(file.fd, 0) == 0);
+    ok = ok && SharingAllows(file) && (!truncate || Truncate(file.fd, 0));
     int fd = file.fd;
     int handle = ok ? AddFile(std::move(file)) : -1;
     if (handle < 0) close(fd);
@@ -53,6 +59,7 @@ int OpenResolved(dos::Resolved&& resolved, int access, int share, bool truncate)
 int CreateNew(const dos::Resolved& resolved, int attribute) {
     mode_t mode = (attribute & kReadOnlyAttribute) ? 0444 : 0666;
     OpenFile file;
+    steps::Before(steps::Step::Create, resolved.host);
     file.fd = open(resolved.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (file.fd < 0) return HFILE_ERROR;
     size_t slash = resolved.host.rfind('/');
@@ -65,6 +72,7 @@ int CreateNew(const dos::Resolved& resolved, int attribute) {
     int handle = AddFile(std::move(file));
     if (handle >= 0) return handle;
     close(fd);
+    steps::Before(steps::Step::Unlink, resolved.host);
     unlink(resolved.host.c_str());  // no handle to give: leave nothing behind
     dos::Invalidate(folder);
     return HFILE_ERROR;
@@ -130,10 +138,11 @@ UINT WINAPI _lwrite(HFILE handle, const void _huge* buffer, UINT count) {
         done = 0;  // the disk takes nothing
     } else if (count == 0) {
         // DOS: a write of nothing sets the file's size to the position.
-        if (ftruncate(file->fd, file->position) != 0) done = HFILE_ERROR;
+        if (!Truncate(file->fd, file->position)) done = HFILE_ERROR;
     }
     const char* in = static_cast<const char*>(buffer);
     while (done >= 0 && done < count && !faults::DiskFull()) {
+        steps::BeforeOnFd(steps::Step::Write, file->fd);
         ssize_t put = pwrite(file->fd, in + done, count - done, file->position + done);
         if (put < 0 && errno == EINTR) continue;
         if (put < 0 && done == 0 && errno != ENOSPC) done = HFILE_ERROR;

@@ -4,10 +4,17 @@
 #define GLYVANT_PLATFORM_FILE_TABLE_H
 
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
 namespace platform::kernel {
+
+// A byte range a handle holds locked (DOS function 5Ch).
+struct LockedRegion {
+    unsigned long long offset = 0;
+    unsigned long long length = 0;
+};
 
 struct OpenFile {
     int fd = -1;
@@ -18,6 +25,7 @@ struct OpenFile {
     dev_t device = 0;
     ino_t inode = 0;
     std::string dos;          // canonical DOS path, for the trace
+    std::vector<LockedRegion> locks;  // released on the host with the descriptor's close
 };
 
 // The open file behind a handle; null for a handle that is not open.

@@ -1,13 +1,39 @@
 #include "kernel/HostWrite.h"
 
-#include "base/WriteWhole.h"
 #include "trace/FaultState.h"
+#include "trace/FileSteps.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
 bool WriteAllToHost(int fd, const std::string& bytes) {
     if (faults::TakeWriteFault() || faults::DiskFull()) return false;
-    return WriteWhole(fd, bytes);
+    for (size_t done = 0; done < bytes.size();) {
+        steps::BeforeOnFd(steps::Step::Write, fd);
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool SyncHostFile(int fd) {
+    steps::BeforeOnFd(steps::Step::Fsync, fd);
+    return fsync(fd) == 0;
+}
+
+bool SyncHostFolder(const std::string& hostDir) {
+    int fd = open(hostDir.empty() ? "." : hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    steps::Before(steps::Step::Fsync, hostDir);
+    bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
 }
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 #include "kernel/FileTable.h"
 #include "kernel/GlobalMemory.h"
 #include "kernel/Places.h"
+#include "kernel/TempFiles.h"
+#include "trace/FileSteps.h"
 
 namespace platform::kernel {
 namespace {
@@ -37,6 +39,8 @@ void ResetMachine() {
     dos::ExchangeErrorMode(0);
     dos::ResetDosState();
     ClearFaults();
+    steps::ResetSteps();
+    ForgetTempFolders();
     const std::vector<void (*)()> resets = kernel::Resets();  // a reset may hand in another
     for (auto reset : resets) reset();
 }

@@ -3,6 +3,7 @@
 #include "kernel/GuardedRead.h"
 #include "kernel/HostWrite.h"
 #include "kernel/TempFiles.h"
+#include "trace/FileSteps.h"
 
 #include "dos/DosMachine.h"
 
@@ -64,17 +65,18 @@ bool ReplaceableMode(const std::string& host, mode_t& mode, bool& existed) {
     return S_ISREG(old.st_mode) && (old.st_mode & S_IWUSR) && access(host.c_str(), W_OK) == 0;
 }
 
+// The bytes are on the disk before the rename gives them the profile's name.
 bool WriteTemporary(const std::string& temp, const std::string& bytes, mode_t mode, bool keepMode) {
+    steps::Before(steps::Step::Create, temp);
     HostFd fd(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (fd.Get() < 0) return false;
     if (keepMode && fchmod(fd.Get(), mode) != 0) return false;
-    return WriteAllToHost(fd.Get(), bytes) && fsync(fd.Get()) == 0 && fd.Close();
+    return WriteAllToHost(fd.Get(), bytes) && SyncHostFile(fd.Get()) && fd.Close();
 }
 
-// Makes the rename itself durable; the new file is in place either way.
-void SyncFolder(const std::string& dir) {
-    HostFd fd(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() >= 0) fsync(fd.Get());
+bool RenameOver(const std::string& temp, const std::string& file) {
+    steps::Before(steps::Step::Rename, file);
+    return rename(temp.c_str(), file.c_str()) == 0;
 }
 
 // A profile that is a symbolic link (the resolver only hands out links that
@@ -124,12 +126,13 @@ bool ReplaceProfile(const ProfileLocation& where, const std::string& bytes) {
     bool existed = false;
     if (!ReplaceableMode(file, mode, existed)) return false;
     std::string temp = TempFileFor(file);
-    bool done = WriteTemporary(temp, bytes, mode, existed) && rename(temp.c_str(), file.c_str()) == 0;
+    bool done = WriteTemporary(temp, bytes, mode, existed) && RenameOver(temp, file);
     if (!done) {
+        steps::Before(steps::Step::Unlink, temp);
         unlink(temp.c_str());
         return false;
     }
-    SyncFolder(FolderOf(file));
+    SyncHostFolder(FolderOf(file));  // the rename itself lasts; the new file is in place either way
     dos::Invalidate(FolderOf(file));
     if (FolderOf(file) != where.hostDir) dos::Invalidate(where.hostDir);
     return true;

@@ -4,6 +4,8 @@
 
 #include "dos/DosMachine.h"
 #include "kernel/FileTable.h"
+#include "kernel/HostWrite.h"
+#include "trace/FileSteps.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -28,14 +30,18 @@ int HostError(int hostErrno) {
 // A link never replaces an existing entry; a host file system without hard
 // links gets a rename that refuses to replace one instead.
 int PlaceWithoutReplacing(const std::string& from, const std::string& to) {
+    steps::Before(steps::Step::Link, to);
     if (link(from.c_str(), to.c_str()) == 0) {
+        steps::Before(steps::Step::Unlink, from);
         if (unlink(from.c_str()) == 0) return 0;
         int error = errno;
+        steps::Before(steps::Step::Unlink, to);
         unlink(to.c_str());  // the old name stays: undo the new one
         return HostError(error);
     }
     int error = errno;
     if (error != EPERM && error != EOPNOTSUPP && error != EMLINK) return HostError(error);
+    steps::Before(steps::Step::Rename, to);
     return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0
                ? 0 : HostError(errno);
 }
@@ -59,6 +65,9 @@ int RenameFile(const std::string& from, const std::string& to) {
     if (target.error) return target.error == DOSERR_NOT_READY ? DOSERR_NOT_READY : DOSERR_PATH_NOT_FOUND;
     if (target.kind != dos::Kind::Missing) return DOSERR_ACCESS_DENIED;  // the new name exists
     int error = PlaceWithoutReplacing(old.host, target.host);
+    // The new name, and the old one gone, last through a power cut.
+    if (!error) SyncHostFolder(FolderOf(target.host));
+    if (!error && FolderOf(old.host) != FolderOf(target.host)) SyncHostFolder(FolderOf(old.host));
     dos::Invalidate(FolderOf(old.host));
     dos::Invalidate(FolderOf(target.host));
     return error;

@@ -5,16 +5,14 @@
 #include "base/AsciiCase.h"
 #include "dos/DosMachine.h"
 #include "kernel/FileTable.h"
+#include "kernel/TempFiles.h"
+#include "trace/FileSteps.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,43 +29,6 @@ std::string HostName(unsigned pid, unsigned counter) {
     char name[16];
     std::snprintf(name, sizeof name, "~g%06x.%03x", pid & kPidMask, counter % kCounterNames);
     return name;
-}
-
-bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
-
-// The process id in a host name of this naming; false for any other name.
-bool ParseHostName(const char* name, unsigned& pid) {
-    if (std::strlen(name) != 12 || name[0] != '~' || (name[1] != 'g' && name[1] != 'G') ||
-        name[8] != '.')
-        return false;
-    for (int i : {2, 3, 4, 5, 6, 7, 9, 10, 11})
-        if (!IsHex(name[i])) return false;
-    pid = static_cast<unsigned>(std::strtoul(std::string(name + 2, 6).c_str(), nullptr, 16));
-    return true;
-}
-
-// A process that no longer runs: kill(pid, 0) says there is no such process.
-bool Gone(unsigned pid) {
-    if (pid == 0 || pid == static_cast<unsigned>(getpid())) return false;
-    return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
-// Removes the regular files of this naming whose process is gone, such as a
-// partial copy that a killed run left in a target directory.
-void SweepStale(const std::string& hostDir) {
-    DIR* dir = opendir(hostDir.c_str());
-    if (!dir) return;
-    bool removed = false;
-    while (dirent* entry = readdir(dir)) {
-        unsigned pid = 0;
-        if (!ParseHostName(entry->d_name, pid) || !Gone(pid)) continue;
-        std::string host = (hostDir.back() == '/' ? hostDir : hostDir + "/") + entry->d_name;
-        struct stat info;
-        if (lstat(host.c_str(), &info) == 0 && S_ISREG(info.st_mode) && unlink(host.c_str()) == 0)
-            removed = true;
-    }
-    closedir(dir);
-    if (removed) dos::Invalidate(hostDir);
 }
 
 int OpenError(int hostErrno) {
@@ -100,6 +61,7 @@ TempFile CreateNamed(const std::string& dosPath, const std::string& name, int at
     }
     mode_t mode = (attributes & kReadOnlyAttribute) ? 0444 : 0666;
     OpenFile open;
+    steps::Before(steps::Step::Create, file.host);
     open.fd = ::open(file.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     std::string folder = file.host.substr(0, file.host.rfind('/'));
     if (open.fd < 0) {
@@ -116,6 +78,7 @@ TempFile CreateNamed(const std::string& dosPath, const std::string& name, int at
     result.handle = AddFile(std::move(open));
     if (result.handle < 0) {
         close(fd);
+        steps::Before(steps::Step::Unlink, file.host);
         unlink(file.host.c_str());  // no handle to give: leave nothing behind
         dos::Invalidate(folder);
         result.error = DOSERR_TOO_MANY_FILES;
@@ -135,7 +98,7 @@ TempFile CreateTempFile(const std::string& dosDir, int attributes) {
         (!result.error && (!EndsAsDirectory(dosDir) || folder.kind != dos::Kind::Directory)))
         result.error = DOSERR_PATH_NOT_FOUND;
     if (result.error) return result;
-    SweepStale(folder.host);
+    PrepareTempFolder(folder.host);
     static unsigned counter = 0;
     unsigned pid = static_cast<unsigned>(getpid());
     for (unsigned tries = 0; tries < kCounterNames; ++tries) {

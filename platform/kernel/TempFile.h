@@ -1,7 +1,7 @@
 // Files made under a name of their own in a folder, as DOS function 5Ah makes
 // them. The host name carries the making process's id, so that a file a
-// killed process left behind is recognised and swept away by the next one
-// made in that folder.
+// killed process left behind is recognised and swept away at the next start
+// or before the next one made in that folder (kernel/TempFiles.h).
 #ifndef GLYVANT_PLATFORM_KERNEL_TEMP_FILE_H
 #define GLYVANT_PLATFORM_KERNEL_TEMP_FILE_H
 
@@ -17,8 +17,8 @@ struct TempFile {
 
 // Creates a new, empty file in the DOS directory dosDir (a path ending in
 // "\", "/" or ":", or empty for the current directory); attributes as DOS
-// takes them (bit 0: read-only). First removes the files of the same naming
-// in that folder whose process no longer runs.
+// takes them (bit 0: read-only). First readies the folder: recorded for the
+// sweep at later starts, its stale temporary files removed.
 TempFile CreateTempFile(const std::string& dosDir, int attributes);
 
 }  // namespace platform::kernel

@@ -4,7 +4,9 @@
 
 #include "dos/AliasStore.h"
 #include "dos/DosMachine.h"
+#include "kernel/TempFolderRecord.h"
 #include "trace/FaultState.h"
+#include "trace/FileSteps.h"
 
 #include <windows.h>
 
@@ -28,10 +30,10 @@ std::string FolderOf(const std::string& host) {
     return slash == 0 ? "/" : host.substr(0, slash);
 }
 
-// Folders whose stale files this process has already removed.
-std::unordered_set<std::string>& SweptFolders() {
-    static auto* swept = new std::unordered_set<std::string>;
-    return *swept;
+// Folders this process has readied for its temporary files.
+std::unordered_set<std::string>& ReadiedFolders() {
+    static auto* readied = new std::unordered_set<std::string>;
+    return *readied;
 }
 
 // A positive decimal number without sign or leading zero, as the writer
@@ -46,11 +48,43 @@ bool Number(std::string_view digits, unsigned long long& value) {
     return true;
 }
 
-bool Runs(pid_t pid) { return pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH; }
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
-// Returns the number of files removed.
-int SweepOnce(const std::string& hostDir) {
-    return SweptFolders().insert(hostDir).second ? RemoveStaleTempFilesIn(hostDir) : 0;
+// DOS function 5Ah's naming: "~g", six hex digits of the pid, a dot, three
+// of a counter (either case: the DOS view may show it upper case).
+bool IsDosTempName(std::string_view name, pid_t& maker) {
+    if (name.size() != 12 || name[0] != '~' || (name[1] != 'g' && name[1] != 'G') || name[8] != '.') return false;
+    unsigned pid = 0;
+    for (size_t i = 2; i < 12; ++i) {
+        if (i == 8) continue;
+        int digit = HexDigit(name[i]);
+        if (digit < 0) return false;
+        if (i < 8) pid = pid * 16 + static_cast<unsigned>(digit);
+    }
+    maker = static_cast<pid_t>(pid);
+    return maker > 0;
+}
+
+// ".<name>.<pid>-<counter>.tmp", the name not empty; read from the end, as
+// the name may hold dots of its own.
+bool IsDotTempName(std::string_view fileName, pid_t& maker) {
+    if (fileName.size() < kSuffix.size() || fileName[0] != '.') return false;
+    if (fileName.substr(fileName.size() - kSuffix.size()) != kSuffix) return false;
+    fileName.remove_suffix(kSuffix.size());
+    size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos || dot < 2) return false;
+    std::string_view mark = fileName.substr(dot + 1);
+    size_t dash = mark.find('-');
+    unsigned long long pid = 0, count = 0;
+    if (dash == std::string_view::npos || !Number(mark.substr(0, dash), pid) || !Number(mark.substr(dash + 1), count))
+        return false;
+    maker = static_cast<pid_t>(pid);
+    return static_cast<unsigned long long>(maker) == pid && maker > 0;
 }
 
 // The host folder of a DOS directory, or empty when its drive is not ready
@@ -68,47 +102,66 @@ std::string TempDirectory() {
     return std::string();
 }
 
+// A sweep whose removals the DOS view sees at once.
+int Sweep(const std::string& hostDir, std::vector<pid_t>* liveMakers = nullptr) {
+    int removed = RemoveStaleTempFilesIn(hostDir, liveMakers);
+    if (removed > 0) dos::Invalidate(hostDir);
+    return removed;
+}
+
+std::vector<pid_t> SweepRecorded(const std::string& hostDir) {
+    std::vector<pid_t> live;
+    Sweep(hostDir, &live);
+    return live;
+}
+
 }  // namespace
 
-std::string TempFileFor(const std::string& hostTarget) {
+void PrepareTempFolder(const std::string& hostDir) {
+    if (!ReadiedFolders().insert(hostDir).second) return;
+    kernel::RecordTempFolder(hostDir);
+    Sweep(hostDir);
+}
+
+std::string TempNameFor(const std::string& hostTarget) {
     static unsigned long counter = 0;
     std::string folder = FolderOf(hostTarget);
-    SweepOnce(folder);
     std::string name = hostTarget.substr(hostTarget.rfind('/') + 1);
     return (folder == "/" ? "" : folder) + "/." + name + "." + std::to_string(getpid()) + "-" +
            std::to_string(++counter) + std::string(kSuffix);
 }
 
-// ".<name>.<pid>-<counter>.tmp", the name not empty; read from the end, as
-// the name may hold dots of its own.
-bool IsPlatformTempName(std::string_view fileName, pid_t& maker) {
-    if (fileName.size() < kSuffix.size() || fileName[0] != '.') return false;
-    if (fileName.substr(fileName.size() - kSuffix.size()) != kSuffix) return false;
-    fileName.remove_suffix(kSuffix.size());
-    size_t dot = fileName.rfind('.');
-    if (dot == std::string_view::npos || dot < 2) return false;
-    std::string_view mark = fileName.substr(dot + 1);
-    size_t dash = mark.find('-');
-    unsigned long long pid = 0, count = 0;
-    if (dash == std::string_view::npos || !Number(mark.substr(0, dash), pid) || !Number(mark.substr(dash + 1), count))
-        return false;
-    maker = static_cast<pid_t>(pid);
-    return static_cast<unsigned long long>(maker) == pid && maker > 0;
+std::string TempFileFor(const std::string& hostTarget) {
+    PrepareTempFolder(FolderOf(hostTarget));
+    return TempNameFor(hostTarget);
 }
 
-int RemoveStaleTempFilesIn(const std::string& hostDir) {
+bool IsPlatformTempName(std::string_view fileName, pid_t& maker) {
+    return IsDotTempName(fileName, maker) || IsDosTempName(fileName, maker);
+}
+
+bool ProcessRuns(pid_t pid) { return pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH; }
+
+int RemoveStaleTempFilesIn(const std::string& hostDir, std::vector<pid_t>* liveMakers) {
     int removed = 0;
     DIR* dir = opendir(hostDir.c_str());
     if (!dir) return 0;
     while (const dirent* item = readdir(dir)) {
         pid_t maker = 0;
         if (item->d_type != DT_REG && item->d_type != DT_UNKNOWN) continue;
-        if (!IsPlatformTempName(item->d_name, maker) || Runs(maker)) continue;
+        if (!IsPlatformTempName(item->d_name, maker)) continue;
+        if (ProcessRuns(maker)) {
+            if (liveMakers) liveMakers->push_back(maker);
+            continue;
+        }
+        steps::Before(steps::Step::Unlink, (hostDir == "/" ? "" : hostDir) + "/" + item->d_name);
         if (unlinkat(dirfd(dir), item->d_name, 0) == 0) ++removed;
     }
     closedir(dir);
     return removed;
 }
+
+void ForgetTempFolders() { ReadiedFolders().clear(); }
 
 void RemoveStaleTempFiles() {
     char windows[256], system[256];
@@ -117,13 +170,11 @@ void RemoveStaleTempFiles() {
     for (const std::string& dosDir : {std::string(windows), std::string(system), TempDirectory()}) {
         if (dosDir.empty()) continue;
         std::string host = HostFolder(dosDir);
-        if (host.empty()) continue;
-        SweptFolders().insert(host);
         // A listing read on the way to the folder must not show what is gone.
-        if (RemoveStaleTempFilesIn(host) > 0) dos::Invalidate(host);
+        if (!host.empty()) Sweep(host);
     }
-    SweptFolders().insert(dos::AliasStoreFolder());
-    RemoveStaleTempFilesIn(dos::AliasStoreFolder());
+    for (const std::string& own : {dos::AliasStoreFolder(), dos::DataFolder()}) RemoveStaleTempFilesIn(own);
+    kernel::SweepRecordedFolders(SweepRecorded);
 }
 
 }  // namespace platform

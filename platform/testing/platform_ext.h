@@ -88,6 +88,20 @@ void SetDriveNotReady(char letter, bool notReady);
 // Clears every injected fault and not-ready mark.
 void ClearFaults();
 
+// ---- Kill hook ------------------------------------------------------------------
+// The platform counts its file-changing host steps: creating a file, each
+// write call of a whole-file write or _lwrite, an fsync (of a file or a
+// folder), a link or rename, an unlink, a truncate. KillAtStep(n) starts the
+// count again and kills the process with SIGKILL just before the nth step
+// from now (0: never), as GLYVANT_KILL_AT=N does from the process's start.
+// GLYVANT_KILL_STEPS=FILE appends a line "N what host-path" to FILE for each
+// step (the one killed before included), "what" one of create, write, fsync,
+// link, rename, unlink, truncate. Both variables are read at the first step
+// and again after ResetMachine.
+void KillAtStep(int n);
+// The steps taken since the start or the last KillAtStep.
+int FileStepsSoFar();
+
 }  // namespace platform
 
 #endif

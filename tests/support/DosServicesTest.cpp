@@ -54,17 +54,42 @@ TEST_F(DosServicesTest, DeleteFile) {
     EXPECT_FALSE(DosDeleteFile("C:\\FONTS"));  // a directory is no file
 }
 
+// The region's offset and length each span two registers: a lock past the
+// first 64 KiB meets another handle's only where their bytes meet.
+TEST_F(DosServicesTest, CommitAndLockAFile) {
+    supporttest::MakeDosFile("C:\\FONTS\\NEW\\JOURNAL.DAT", "x");
+    HFILE first = _lopen("JOURNAL.DAT", OF_READWRITE | OF_SHARE_DENY_NONE);
+    HFILE second = _lopen("JOURNAL.DAT", OF_READWRITE | OF_SHARE_DENY_NONE);
+    ASSERT_NE(first, HFILE_ERROR);
+    ASSERT_NE(second, HFILE_ERROR);
+    EXPECT_TRUE(DosCommitFile(first));
+    EXPECT_TRUE(DosLockRegion(first, 0x12345, 0x20000));
+    EXPECT_FALSE(DosLockRegion(second, 0x32344, 1)) << "the last byte of the first lock";
+    EXPECT_TRUE(DosLockRegion(second, 0x32345, 1));
+    EXPECT_TRUE(DosLockRegion(second, 0x12344, 1));
+    EXPECT_FALSE(DosUnlockRegion(first, 0x12345, 0x1FFFF)) << "not the region locked";
+    EXPECT_TRUE(DosUnlockRegion(first, 0x12345, 0x20000));
+    EXPECT_TRUE(DosLockRegion(second, 0x20000, 1));
+    _lclose(first);
+    _lclose(second);
+    EXPECT_FALSE(DosCommitFile(first)) << "a closed handle";
+    EXPECT_FALSE(DosLockRegion(first, 0, 1));
+}
+
 TEST_F(DosServicesTest, EachServiceIsOneDosFunction) {
     char buffer[65];
     platform::TraceStart();
     DosGetDrive();
     DosGetCurDir(buffer, 0);
     DosDeleteFile("NONE.FOT");
+    DosCommitFile(HFILE(7));
+    DosLockRegion(HFILE(7), 0, 1);
+    DosUnlockRegion(HFILE(7), 0, 1);
     platform::TraceStop();
     std::vector<long> functions;
     for (const platform::TraceEntry& entry : platform::Trace())
-        if (entry.call == "DOS3Call" && !entry.args.empty()) functions.push_back(entry.args[0] >> 8);
-    EXPECT_EQ(functions, (std::vector<long>{0x19, 0x47, 0x41}));
+        if (entry.call == "DOS3Call" && !entry.args.empty()) functions.push_back(entry.args[0]);
+    EXPECT_EQ(functions, (std::vector<long>{0x1900, 0x4700, 0x4100, 0x6800, 0x5C00, 0x5C01}));
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// The kill hook: the platform's file-changing steps counted and listed, and a
+// process killed just before any one of them. A profile write killed at each
+// of its steps leaves the old file or the new, never a torn one, and the next
+// start sweeps away what the killed write left.
+#include <platform_ext.h>
+#include <windows.h>
+
+#include "tests/helpers/ChildProcess.h"
+#include "tests/helpers/TempMachine.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+
+namespace {
+
+using testhelp::MachineTest;
+using testhelp::ReadHostFile;
+using testhelp::WriteHostFile;
+namespace fs = std::filesystem;
+
+// Outside the Windows directory: only the record of the folders written to
+// brings the start's sweep here.
+constexpr const char* kIni = "C:\\FONTS\\FONTS.INI";
+const std::string kOld = "[s]\r\nk=old\r\n";
+
+class KillHookTest : public MachineTest {
+protected:
+    std::string Folder() const { return machine.SystemDrive() + "/fonts"; }
+    std::string Ini() const { return Folder() + "/fonts.ini"; }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Folder())) names.push_back(entry.path().filename().string());
+        return names;
+    }
+};
+
+int WriteNew() { return WritePrivateProfileString("s", "k", "new", kIni) ? 0 : 1; }
+
+TEST_F(KillHookTest, AProfileWriteKilledAtAnyStepLeavesTheOldFileOrTheNew) {
+    // A first write names the folder's files in the store of 8.3 names; the
+    // writes that follow all start as the counted one does.
+    WriteHostFile(Ini(), kOld);
+    ASSERT_EQ(testhelp::RunChild(WriteNew).exitCode, 0);
+    platform::RemoveStaleTempFiles();
+    WriteHostFile(Ini(), kOld);
+    // The steps of one write, counted in a child as each killed one starts.
+    testhelp::ChildEnd counted = testhelp::RunChild([] {
+        platform::KillAtStep(0);
+        return WriteNew() == 0 ? platform::FileStepsSoFar() : 255;
+    });
+    ASSERT_GT(counted.exitCode, 3) << "create, write, fsync, rename at the least";
+    ASSERT_LT(counted.exitCode, 255);
+    const int steps = counted.exitCode;
+    const std::string written = ReadHostFile(Ini());
+    ASSERT_NE(written, kOld);
+    platform::RemoveStaleTempFiles();
+
+    for (int k = 1; k <= steps + 1; ++k) {
+        WriteHostFile(Ini(), kOld);
+        testhelp::ChildEnd end = testhelp::RunChild([k] {
+            platform::KillAtStep(k);
+            return WriteNew();
+        });
+        ASSERT_FALSE(end.hung) << "step " << k;
+        if (k <= steps)
+            EXPECT_EQ(end.signal, SIGKILL) << "step " << k;
+        else
+            EXPECT_EQ(end.exitCode, 0) << "no step " << k;
+        std::string now = ReadHostFile(Ini());
+        EXPECT_TRUE(now == kOld || now == written) << "step " << k << ": " << now;
+        platform::RemoveStaleTempFiles();
+        EXPECT_EQ(Entries(), std::vector<std::string>{"fonts.ini"}) << "left after step " << k;
+    }
+}
+
+// GLYVANT_KILL_STEPS lists each step as "N what host-path"; GLYVANT_KILL_AT
+// kills before the one named.
+TEST_F(KillHookTest, TheEnvironmentListsTheStepsAndKillsAtOne) {
+    struct Run {
+        const char* killAt;
+        bool killed;
+    };
+    for (Run run : {Run{nullptr, false}, Run{"2", true}}) {
+        WriteHostFile(Ini(), kOld);  // a write of the value already there writes nothing
+        std::string list = machine.Host(std::string("steps-") + (run.killAt ? run.killAt : "all"));
+        testhelp::ChildEnd end = testhelp::RunChild([&] {
+            setenv("GLYVANT_KILL_STEPS", list.c_str(), 1);
+            if (run.killAt) setenv("GLYVANT_KILL_AT", run.killAt, 1);
+            platform::ResetMachine();  // the environment is read again
+            return WriteNew();
+        });
+        ASSERT_FALSE(end.hung);
+        EXPECT_EQ(end.signal, run.killed ? SIGKILL : 0);
+        std::istringstream lines(ReadHostFile(list));
+        std::vector<std::string> what, path;
+        int number = 0;
+        for (std::string n, w, p; lines >> n >> w >> p;) {
+            EXPECT_EQ(n, std::to_string(++number));
+            what.push_back(w);
+            path.push_back(p);
+        }
+        if (run.killed) {
+            EXPECT_EQ(number, 2) << "the last line is the step the process was killed before";
+            continue;
+        }
+        ASSERT_GE(what.size(), 4u);
+        EXPECT_EQ(what.back(), "fsync") << "the folder, after the rename";
+        EXPECT_EQ(path.back(), Folder());
+        EXPECT_EQ(what[what.size() - 2], "rename");
+        EXPECT_EQ(path[path.size() - 2], Ini());
+        EXPECT_EQ(what[what.size() - 3], "fsync") << "the temporary, before the rename";
+    }
+}
+
+}  // namespace
