@@ -27,10 +27,12 @@ namespace {
 constexpr size_t kMaxRecordBytes = 256 * 1024;
 constexpr std::string_view kRecordName = "tempdirs";
 
-struct Line {
-    pid_t pid = 0;
-    std::string folder;
-};
+using Line = RecordedFolder;
+
+bool Damaged(std::vector<Line>& lines) {
+    lines.clear();
+    return false;
+}
 
 std::string RecordFile() { return dos::DataFolder() + "/" + std::string(kRecordName); }
 
@@ -97,33 +99,6 @@ bool Trusted(const std::string& folder) {
     return false;
 }
 
-// "<pid> <folder>\n" lines, every one whole: false for anything else.
-bool Parse(std::string_view bytes, std::vector<Line>& lines) {
-    lines.clear();
-    while (!bytes.empty()) {
-        size_t end = bytes.find('\n');
-        size_t space = bytes.find(' ');
-        if (end == std::string_view::npos || space == 0 || space > end || space > 10) return false;
-        Line line;
-        long long pid = 0;
-        for (char c : bytes.substr(0, space)) {
-            if (c < '0' || c > '9') return false;
-            pid = pid * 10 + (c - '0');
-        }
-        line.pid = static_cast<pid_t>(pid);
-        if (line.pid != pid) return false;
-        line.folder = std::string(bytes.substr(space + 1, end - space - 1));
-        if (line.pid <= 0 || line.folder.empty() || line.folder[0] != '/' ||
-            line.folder.find('\0') != std::string::npos)
-            return false;
-        lines.push_back(std::move(line));
-        bytes.remove_prefix(end + 1);
-    }
-    return true;
-}
-
-std::string Format(const Line& line) { return std::to_string(line.pid) + " " + line.folder + "\n"; }
-
 // The record as the sweep leaves it: each trusted folder once for each
 // running process that recorded it or has a temporary file in it, in the
 // order the folders were first recorded.
@@ -139,7 +114,7 @@ std::string Kept(const std::vector<Line>& lines, FolderSweep sweep) {
             if (line.folder == folder && ProcessRuns(line.pid)) live.push_back(line.pid);
         std::sort(live.begin(), live.end());
         live.erase(std::unique(live.begin(), live.end()), live.end());
-        for (pid_t pid : live) kept += Format({pid, folder});
+        for (pid_t pid : live) kept += TempFolderLine({pid, folder});
     }
     return kept;
 }
@@ -185,11 +160,40 @@ void Append(const std::string& file, const std::string& line) {
 
 }  // namespace
 
+bool ParseTempFolderRecord(std::string_view bytes, std::vector<RecordedFolder>& lines) {
+    lines.clear();
+    while (!bytes.empty()) {
+        size_t end = bytes.find('\n');
+        size_t space = bytes.find(' ');
+        if (end == std::string_view::npos || space == 0 || space > end || space > 10 || bytes[0] == '0')
+            return Damaged(lines);
+        Line line;
+        long long pid = 0;
+        for (char c : bytes.substr(0, space)) {
+            if (c < '0' || c > '9') return Damaged(lines);
+            pid = pid * 10 + (c - '0');
+        }
+        line.pid = static_cast<pid_t>(pid);
+        if (line.pid != pid) return Damaged(lines);
+        line.folder = std::string(bytes.substr(space + 1, end - space - 1));
+        if (line.pid <= 0 || line.folder.empty() || line.folder[0] != '/' ||
+            line.folder.find('\0') != std::string::npos)
+            return Damaged(lines);
+        lines.push_back(std::move(line));
+        bytes.remove_prefix(end + 1);
+    }
+    return true;
+}
+
+std::string TempFolderLine(const RecordedFolder& line) {
+    return std::to_string(line.pid) + " " + line.folder + "\n";
+}
+
 void RecordTempFolder(const std::string& hostDir) {
     std::string folder = RealPath(hostDir);
     if (folder.empty() || folder.find('\n') != std::string::npos) return;
     RecordLock lock(true);
-    if (lock.Held()) Append(RecordFile(), Format({getpid(), folder}));
+    if (lock.Held()) Append(RecordFile(), TempFolderLine({getpid(), folder}));
 }
 
 void SweepRecordedFolders(FolderSweep sweep) {
@@ -201,7 +205,7 @@ void SweepRecordedFolders(FolderSweep sweep) {
     GuardedRead read = ReadGuarded(file, kMaxRecordBytes, bytes);
     if (read == GuardedRead::Missing) return;
     std::vector<Line> lines;
-    if (read != GuardedRead::Ok || !Parse(bytes, lines)) lines.clear();
+    if (read == GuardedRead::Ok) ParseTempFolderRecord(bytes, lines);  // else: damaged, names nothing
     std::string kept = Kept(lines, sweep);
     if (read != GuardedRead::Ok || kept != bytes || kept.empty()) Rewrite(file, kept);
 }

@@ -8,11 +8,25 @@
 #define GLYVANT_PLATFORM_KERNEL_TEMP_FOLDER_RECORD_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/types.h>
 
 namespace platform::kernel {
+
+// One line of the record: the process that made temporary files in a folder.
+struct RecordedFolder {
+    pid_t pid = 0;
+    std::string folder;  // an absolute host path
+};
+
+// The record's lines, every one "<pid> <folder>\n" with a positive decimal
+// pid (no leading zero) and an absolute folder without NUL; false (lines empty) for any other
+// bytes, so that a damaged record names no folder at all.
+bool ParseTempFolderRecord(std::string_view bytes, std::vector<RecordedFolder>& lines);
+// A line as the record holds it.
+std::string TempFolderLine(const RecordedFolder& line);
 
 // Records hostDir for this process, on the disk before the caller makes its
 // temporary file there. A folder that cannot be recorded (the data folder

@@ -39,8 +39,10 @@ void KeepFolderListings();
 std::string DriveRoot(char letter);
 
 // Removes what killed runs left of the platform's temporary files (their
-// making process no longer runs) in the Windows, system and TEMP directories
-// and beside the stored aliases, as the task start-up does before WinMain.
+// making process no longer runs) in the Windows, system and TEMP directories,
+// beside the stored aliases, in the data folder and in every folder recorded
+// there as one a process made temporary files in, as the task start-up does
+// before WinMain.
 void RemoveStaleTempFiles();
 
 // When the task will show its windows on the sdl host, starts opening the

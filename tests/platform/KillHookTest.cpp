@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "tests/helpers/ChildProcess.h"
+#include "tests/helpers/StepList.h"
 #include "tests/helpers/TempMachine.h"
 
 #include <cstdlib>
@@ -114,6 +115,54 @@ TEST_F(KillHookTest, TheEnvironmentListsTheStepsAndKillsAtOne) {
         EXPECT_EQ(what[what.size() - 2], "rename");
         EXPECT_EQ(path[path.size() - 2], Ini());
         EXPECT_EQ(what[what.size() - 3], "fsync") << "the temporary, before the rename";
+    }
+}
+
+int DosCall(WORD ax, const char* dsdx, const char* esdi = nullptr) {
+    DOSREGS regs{};
+    regs.ax = ax;
+    regs.dsdx = const_cast<char*>(dsdx);
+    regs.esdi = const_cast<char*>(esdi);
+    DOS3Call(&regs);
+    return regs.carry ? regs.ax : 0;
+}
+
+// A change of a folder's entries is flushed, and a file's bytes before they
+// get their name: the last steps of each change, as the list shows them
+// (the store of 8.3 names may write first).
+TEST_F(KillHookTest, EachChangeIsOnTheDiskBeforeTheNextAndItsFolderAfter) {
+    const std::string fonts = Folder(), temp = machine.SystemDrive() + "/temp";
+    struct Change {
+        const char* what;
+        int (*action)();
+        std::vector<std::string> steps;
+    };
+    const Change changes[] = {
+        {"a rename in one folder", [] { return DosCall(0x5600, "C:\\FONTS\\A.TMP", "C:\\FONTS\\A.TTF"); },
+         {"link " + fonts + "/a.ttf", "unlink " + fonts + "/a.tmp", "fsync " + fonts}},
+        {"a rename into another folder", [] { return DosCall(0x5600, "C:\\TEMP\\B.TMP", "C:\\FONTS\\B.TTF"); },
+         {"link " + fonts + "/b.ttf", "unlink " + temp + "/b.tmp", "fsync " + fonts, "fsync " + temp}},
+        {"a delete", [] { return DosCall(0x4100, "C:\\FONTS\\OLD.FOT"); },
+         {"unlink " + fonts + "/old.fot", "fsync " + fonts}},
+        {"a copy committed", [] {
+             HFILE copy = _lcreat("C:\\FONTS\\COPY.TTF", 0);
+             bool ok = _lwrite(copy, "font", 4) == 4;
+             DOSREGS regs{};
+             regs.ax = 0x6800;
+             regs.bx = static_cast<WORD>(copy);
+             DOS3Call(&regs);
+             return ok && !regs.carry && _lclose(copy) == 0 ? 0 : 1;
+         },
+         {"create " + fonts + "/copy.ttf", "write " + fonts + "/copy.ttf", "fsync " + fonts + "/copy.ttf"}},
+    };
+    for (const Change& change : changes) {
+        WriteHostFile(fonts + "/a.tmp", "a");
+        WriteHostFile(temp + "/b.tmp", "b");
+        WriteHostFile(fonts + "/old.fot", "old");
+        std::vector<std::string> listed = testhelp::StepsOf(change.action, machine.Host("steps"));
+        if (listed.size() > change.steps.size()) listed.erase(listed.begin(), listed.end() - change.steps.size());
+        EXPECT_EQ(listed, change.steps) << change.what;
+        for (const char* made : {"a.ttf", "b.ttf", "copy.ttf"}) fs::remove(fonts + "/" + made);
     }
 }
 

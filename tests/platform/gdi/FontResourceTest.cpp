@@ -3,12 +3,14 @@
 // counting of added resources, and failures that leave nothing behind.
 #include "FontResourceFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <iterator>
 
 #include "gdi/FotFile.h"
 #include "tests/helpers/HostFonts.h"
+#include "tests/helpers/StepList.h"
 
 using gditest::FontResourceTest;
 using gditest::kSerifFamily;
@@ -115,6 +117,19 @@ TEST_F(FontResourceTest, ResourceNamingTheFontByFullPathIsDrawnByBothNamesUntilR
     EXPECT_TRUE(RemoveFontResource("c:\\tmp\\serif.fot"));  // any letter case names it
     EXPECT_EQ(FaceFor(kSerifFull), "Helv");
     EXPECT_FALSE(RemoveFontResource("C:\\TMP\\SERIF.FOT"));
+}
+
+// The new file's bytes reach the disk before it gets its name, and the
+// folder's new entry after: a power cut never leaves an empty .FOT.
+TEST_F(FontResourceTest, AResourceIsOnTheDiskBeforeItsNameAndItsEntryAfter) {
+    std::vector<std::string> steps = testhelp::StepsOf(
+        [] { return CreateScalableFontResource(0, "C:\\TMP\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", "") ? 0 : 1; },
+        machine.Host("steps"));
+    auto link = std::find(steps.begin(), steps.end(), "link " + C("tmp/serif.fot"));
+    ASSERT_NE(link, steps.end());
+    ASSERT_NE(link, steps.begin());
+    EXPECT_EQ(link[-1].rfind("fsync ", 0), 0u) << link[-1];
+    EXPECT_EQ(steps.back(), "fsync " + C("tmp"));
 }
 
 TEST_F(FontResourceTest, BareNameIsFoundThroughTheCurrentPathAndRecordedAsGiven) {
