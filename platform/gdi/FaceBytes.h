@@ -9,19 +9,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <cstddef>
 #include <string>
 
+#include "gdi/FontFileLimit.h"
 #include "kernel/GuardedOpen.h"
 
 namespace platform::gdi {
 
-// The largest font file read. Full CJK sets, the largest real fonts, take
-// some 20 to 40 MB; the cap stays well above them and still bounds what one
-// file can take, since its bytes stay in memory while its face is open.
-constexpr size_t kMaxFontFileBytes = size_t{64} << 20;
-
-// Opens a font file within the cap; see OpenGuarded.
+// Opens a font file within the cap (FontFileLimit.h); see OpenGuarded.
 GuardedRead OpenFontFile(const std::string& hostPath, GuardedFile& file);
 
 // Face 0 of an opened font file (hostPath names it in the trace), made from
