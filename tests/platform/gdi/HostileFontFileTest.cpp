@@ -7,6 +7,7 @@
 #include "FontResourceFixture.h"
 
 #include <functional>
+#include <ostream>
 
 #include <sys/stat.h>
 #include <unistd.h>
