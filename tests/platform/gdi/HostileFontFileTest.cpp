@@ -37,6 +37,10 @@ const HostileCase kHostile[] = {
      [](const std::string& path, const std::string&) {
          testhelp::WriteHostFile(path, "NOT1 a font, though named like one: no sfnt tag here.\n");
      }},
+    {"a font whose first four bytes are no sfnt tag",
+     [](const std::string& path, const std::string&) {
+         testhelp::WriteHostFile(path, "NOT1" + testhelp::ReadHostFile(gditest::kSansFile).substr(4));
+     }},
     {"an empty file", [](const std::string& path, const std::string&) { testhelp::WriteHostFile(path, ""); }},
     {"a FIFO named like a font", [](const std::string& path, const std::string&) { testhelp::MakeFifos({path}); }},
     {"a link to a font outside the drive",
