@@ -107,7 +107,7 @@ bool ReadStrike(const std::string& path, const char* family, StyledStrike& out) 
         out.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
         ok = s.pixelSize > 0 && s.ascent > 0 && s.descent >= 0;
     }
-    FT_Done_Face(face);
+    CloseFace(face);
     return ok;
 }
 

@@ -51,9 +51,12 @@ std::string SystemDirectory() {
 }
 
 // The host path of an existing regular file; empty when there is none.
-std::string ExistingFile(const std::string& dosPath) {
+// canonical, when asked for, gets its full DOS path.
+std::string ExistingFile(const std::string& dosPath, std::string* canonical = nullptr) {
     dos::Resolved file = dos::Resolve(dosPath, dos::Need::Existing);
-    return file.error == 0 && file.kind == dos::Kind::File ? file.host : std::string();
+    if (file.error != 0 || file.kind != dos::Kind::File) return std::string();
+    if (canonical) *canonical = file.dos;
+    return file.host;
 }
 
 // A font file may be replaced after its resource was made; the resource then
@@ -66,13 +69,13 @@ bool HoldsRecordedFont(const std::string& fontHost, const FotContents& fot) {
 // The resource's TrueType file, holding the font the resource records: a full
 // path as it stands; a bare name in the system directory, then beside the
 // .FOT, where a file of that name holding another font is passed over.
-// Empty when there is none.
-std::string FindFontFile(const FotContents& fot, const std::string& fotDosPath) {
+// Empty when there is none; otherwise fontDos is its full DOS path.
+std::string FindFontFile(const FotContents& fot, const std::string& fotDosPath, std::string& fontDos) {
     std::vector<std::string> candidates = {fot.fontFile};
     if (IsBareName(fot.fontFile))
         candidates = {WithBackslash(SystemDirectory()) + fot.fontFile, DosFolderOf(fotDosPath) + fot.fontFile};
     for (const std::string& dosPath : candidates) {
-        std::string host = ExistingFile(dosPath);
+        std::string host = ExistingFile(dosPath, &fontDos);
         if (HoldsRecordedFont(host, fot)) return host;
     }
     return std::string();
@@ -121,8 +124,9 @@ int AddResourceFile(const std::string& dosPath) {
     // named like a resource never stalls the start.
     if (ReadGuarded(where.host, kFotMaxBytes, bytes) != GuardedRead::Ok || DecodeFot(bytes, fot) != FotCheck::Ok)
         return 0;
-    std::string fontHost = FindFontFile(fot, where.dos);
-    if (fontHost.empty() || !FontTable::Instance().AddFace(fontHost, fot.fullName, fot.familyName))
+    std::string fontDos;
+    std::string fontHost = FindFontFile(fot, where.dos, fontDos);
+    if (fontHost.empty() || !FontTable::Instance().AddFace(fontHost, fot.fullName, fot.familyName, fontDos))
         return 0;
     Loaded().push_back(LoadedResource{where.dos, fontHost});
     return 1;

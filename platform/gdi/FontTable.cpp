@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "base/AsciiCase.h"
+#include "dos/DosMachine.h"
 #include "gdi/FontResources.h"
 #include "gdi/FreeTypeHost.h"
 #include "kernel/MachineReset.h"
@@ -202,13 +203,14 @@ unsigned NextAddedSerial() {
 }  // namespace
 
 bool FontTable::AddFace(const std::string& hostPath, const std::string& fullName,
-                        const std::string& familyName) {
+                        const std::string& familyName, const std::string& dosPath) {
     StartIfNeeded();
     for (AddedFace& face : added_) {
         if (face.hostPath != hostPath) continue;
         ++face.count;
         face.fullName = fullName;
         face.familyName = familyName;
+        face.dosPath = dosPath;
         face.serial = NextAddedSerial();
         ++generation_;
         return true;
@@ -219,6 +221,7 @@ bool FontTable::AddFace(const std::string& hostPath, const std::string& fullName
     entry.hostPath = hostPath;
     entry.fullName = fullName;
     entry.familyName = familyName.empty() ? fullName : familyName;
+    entry.dosPath = dosPath;
     entry.bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
     entry.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
     entry.fixedPitch = FT_IS_FIXED_WIDTH(face);
@@ -265,6 +268,14 @@ const FontTable::AddedFace* FontTable::FindAdded(const std::string& name, bool b
     return nullptr;
 }
 
+// Whether an added face's file is still a regular file inside its drive, at
+// the host path it was added with.
+static bool StillInItsDrive(const std::string& dosPath, const std::string& hostPath) {
+    if (dosPath.empty()) return true;
+    dos::Resolved file = dos::Resolve(dosPath, dos::Need::Existing);
+    return file.error == 0 && file.kind == dos::Kind::File && file.host == hostPath;
+}
+
 bool FontTable::MapsToAddedFaces(const std::string& face) {
     return !face.empty() && StockByOwnName(face) < 0;
 }
@@ -279,7 +290,7 @@ FontChoice FontTable::Map(const LOGFONT& font, const std::string& face) {
     if (const AddedFace* added = FindAdded(face, bold, italic)) {
         FontChoice choice;
         choice.faceName = added->familyName;
-        choice.hostPath = added->hostPath;
+        choice.hostPath = StillInItsDrive(added->dosPath, added->hostPath) ? added->hostPath : std::string();
         choice.addedSerial = added->serial;
         choice.bold = bold || added->bold;
         choice.italic = italic || added->italic;

@@ -47,8 +47,11 @@ public:
 
     // Adds a font file under its names. False when FreeType cannot read the
     // file as a scalable font. Adding the same path again counts once more.
+    // dosPath, when given, is where the file was found: the face is drawn
+    // only while that path still resolves to a regular file at hostPath, so
+    // a file replaced by a FIFO or by a link out of its drive is never read.
     bool AddFace(const std::string& hostPath, const std::string& fullName,
-                 const std::string& familyName);
+                 const std::string& familyName, const std::string& dosPath = std::string());
     // Takes one count of the file away; the face leaves the table at 0. False
     // when the path is not in the table.
     bool RemoveFace(const std::string& hostPath);
@@ -70,7 +73,7 @@ public:
 
 private:
     struct AddedFace {
-        std::string hostPath, fullName, familyName;
+        std::string hostPath, fullName, familyName, dosPath;
         bool bold = false, italic = false, fixedPitch = false;
         int count = 1;
         unsigned serial = 0;  // new at each add, never given twice in a run

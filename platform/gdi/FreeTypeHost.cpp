@@ -16,21 +16,21 @@ FT_Library FreeTypeLibrary() {
     return library;
 }
 
-FT_Face OpenFace(const std::string& hostPath) {
-    FT_Library library = FreeTypeLibrary();
-    FT_Face face = nullptr;
-    if (!library || FT_New_Face(library, hostPath.c_str(), 0, &face) != 0) return nullptr;
-    // Only scalable fonts can be sized freely; a bitmap-only file (a .pcf, say)
-    // is no font a program can add (the stock faces' strikes use OpenStrike).
+namespace {
+
+// A scalable face with a character map chosen; null (the face closed) for
+// any other. Only scalable fonts can be sized freely; a bitmap-only file (a
+// .pcf, say) is no font a program can add (the stock faces' strikes use
+// OpenStrike).
+FT_Face Scalable(FT_Face face) {
+    if (!face) return nullptr;
     if (!FT_IS_SCALABLE(face)) {
-        FT_Done_Face(face);
+        CloseFace(face);
         return nullptr;
     }
     if (!face->charmap && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
     return face;
 }
-
-namespace {
 
 // The few files read last: a preview reads one file in several steps.
 constexpr size_t kPeekedFaces = 4;
@@ -69,7 +69,7 @@ void CloseUnheld() {
             ++it;
             continue;
         }
-        if ((*it)->face) FT_Done_Face((*it)->face);
+        CloseFace((*it)->face);
         it = faces.erase(it);
     }
 }
@@ -83,8 +83,10 @@ void LetGoOfOldest() {
 }
 
 SharedFace* Peek(const std::string& hostPath) {
-    struct stat info;
-    if (stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+    // Opened once for both: the file compared is the one read when it changed.
+    GuardedFile file;
+    if (OpenFontFile(hostPath, file) != GuardedRead::Ok) return nullptr;
+    const struct stat& info = file.Info();
     auto& faces = Faces();
     for (auto it = faces.begin(); it != faces.end(); ++it) {
         SharedFace& f = **it;
@@ -97,7 +99,7 @@ SharedFace* Peek(const std::string& hostPath) {
         break;
     }
     auto opened = std::make_unique<SharedFace>(
-        SharedFace{hostPath, info.st_dev, info.st_ino, info.st_size, info.st_mtim, OpenFace(hostPath)});
+        SharedFace{hostPath, info.st_dev, info.st_ino, info.st_size, info.st_mtim, Scalable(NewFaceFrom(file, hostPath))});
     faces.push_front(std::move(opened));
     SharedFace* front = faces.front().get();
     LetGoOfOldest();
@@ -144,11 +146,10 @@ void CloseSized(const SizedView& view) {
 }
 
 FT_Face OpenStrike(const std::string& hostPath) {
-    FT_Library library = FreeTypeLibrary();
-    FT_Face face = nullptr;
-    if (!library || FT_New_Face(library, hostPath.c_str(), 0, &face) != 0) return nullptr;
+    FT_Face face = NewFaceAt(hostPath);  // a .pcf.gz is unpacked from the bytes too
+    if (!face) return nullptr;
     if (FT_IS_SCALABLE(face) || face->num_fixed_sizes != 1 || FT_Select_Size(face, 0) != 0) {
-        FT_Done_Face(face);
+        CloseFace(face);
         return nullptr;
     }
     if (!face->charmap && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);

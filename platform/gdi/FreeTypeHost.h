@@ -1,5 +1,6 @@
 // The process's FreeType library, opened on first use, and the fonts it opens:
-// scalable ones for every face, bitmap strikes for the stock faces only.
+// scalable ones for every face, bitmap strikes for the stock faces only. The
+// platform reads each file and gives FreeType its bytes (FaceBytes.h).
 #ifndef GLYVANT_PLATFORM_GDI_FREETYPE_HOST_H
 #define GLYVANT_PLATFORM_GDI_FREETYPE_HOST_H
 
@@ -9,19 +10,19 @@
 
 #include <string>
 
+#include "gdi/FaceBytes.h"
+
 namespace platform::gdi {
 
 // Null when FreeType cannot start (then no text is drawn).
 FT_Library FreeTypeLibrary();
 
-// Opens face 0 of a font file; null when the file is not a font FreeType reads.
-FT_Face OpenFace(const std::string& hostPath);
-
-// Face 0 of a font file, for reading only (names, style, tables): shared and
-// kept open across calls, so that one preview's steps (making the resource,
-// adding it, realizing the font and drawing it) open the file once. A file
-// that was replaced or changed since (another inode, size or time) is opened
-// anew. Owned by the cache: never FT_Done_Face it, never set its size.
+// Face 0 of a scalable font file (null for any other file), for reading only
+// (names, style, tables): shared and kept open across calls, so that one
+// preview's steps (making the resource, adding it, realizing the font and
+// drawing it) read the file once. A file that was replaced or changed since
+// (another inode, size or time) is read anew. Owned by the cache: never
+// close it, never set its size.
 FT_Face PeekFace(const std::string& hostPath);
 // Lets go of the faces PeekFace keeps (the machine's reset); a face stays
 // open while a sized view of it lives.
@@ -40,7 +41,7 @@ SizedView OpenSized(const std::string& hostPath, int ppemX, int ppemY);
 void CloseSized(const SizedView& view);
 
 // Opens a bitmap font of one size (a stock face's strike) at that size; null
-// when the file is not one.
+// when the file is not one. Closed with CloseFace (FaceBytes.h).
 FT_Face OpenStrike(const std::string& hostPath);
 
 }  // namespace platform::gdi

@@ -58,7 +58,7 @@ struct CachedFace {
         if (size)
             CloseSized(SizedView{face, size});
         else if (face)
-            FT_Done_Face(face);
+            CloseFace(face);
     }
     const void* Id() const { return size ? static_cast<const void*>(size) : face; }
 };

@@ -1,7 +1,8 @@
 // Reading a file the platform reads for itself (the drive settings, profiles,
 // the stored 8.3 aliases): only a regular file, opened without blocking, and
 // never more than a cap, so that a FIFO, a device or a huge file named like
-// one can neither stall the start nor fill the memory.
+// one can neither stall the start nor fill the memory (the opening itself is
+// GuardedOpen.h's).
 #ifndef GLYVANT_PLATFORM_KERNEL_GUARDED_READ_H
 #define GLYVANT_PLATFORM_KERNEL_GUARDED_READ_H
 

@@ -6,7 +6,10 @@
 # name of the first (nothing in the target changes). Then a file that sorts
 # first comes into the source folder, and a second run started from another
 # folder finds every installed font "installed" and drawn in its own face:
-# the sample pane as it was in the font's preview before the install.
+# the sample pane as it was in the font's preview before the install. Last, a
+# run in a folder whose bad.ttf cannot be read as a font, with a FIFO named
+# like its resource fork beside it: selecting it brings the "Could not
+# display font" box at once, and the program still answers its keys.
 # Each check prints PASS or FAIL; the first FAIL ends the run with 1.
 # Usage: installs.sh GLYVANT OUTDIR. Exit 77 when a tool or font is missing.
 set -u
@@ -17,7 +20,7 @@ for tool in Xvfb xdotool import convert compare sha256sum; do
 done
 case $glyvant in /*) ;; *) glyvant="$(pwd)/$glyvant" ;; esac
 rm -rf "$out"
-mkdir -p "$out/xdg" "$out/work/fonts" "$out/work/other" "$out/elsewhere"
+mkdir -p "$out/xdg" "$out/work/fonts" "$out/work/other" "$out/elsewhere" "$out/damaged"
 out=$(cd "$out" && pwd)
 drive_c="$out/xdg/glyvant/c"
 
@@ -135,4 +138,24 @@ drawn_as second-mono preview-mono
 keys Down
 drawn_as second-serif preview-serif
 quit_glyvant 2
+
+# DejaVu Sans Bold (installed by no run) with its first four bytes no sfnt
+# tag: its names still read, but it is no font to draw. A reader looking for
+# its resource fork would block on the FIFO for good.
+{ printf 'NOT1'; tail -c +5 "$dejavu/DejaVuSans-Bold.ttf"; } >"$out/damaged/bad.ttf"
+mkfifo "$out/damaged/._bad.ttf"
+box_now() { sleep 0.3; shot "$1"; message_box_over "$1" "$2" >/dev/null; }
+start_glyvant 3 "$out"
+keys alt+s
+xdotool type --delay 60 'damaged'
+keys Tab
+shot before-bad
+keys alt+f Home
+check "bad.ttf: a message box comes up" wait_for box_now bad-font before-bad
+check_box "bad.ttf: the box says the font cannot be displayed" bad-font before-bad
+keys Return
+sleep 0.3
+shot after-bad
+check "bad.ttf: Return closes the box" main_caption_active after-bad
+quit_glyvant 3
 echo "all steps passed; pictures in $out"

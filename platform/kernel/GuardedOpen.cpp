@@ -1,0 +1,59 @@
+#include "kernel/GuardedOpen.h"
+
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+GuardedFile::~GuardedFile() {
+    if (fd_ >= 0) close(fd_);
+}
+
+GuardedFile::GuardedFile(GuardedFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), info_(other.info_) {}
+
+GuardedFile& GuardedFile::operator=(GuardedFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        info_ = other.info_;
+    }
+    return *this;
+}
+
+GuardedRead OpenGuarded(const std::string& hostPath, size_t cap, GuardedFile& file) {
+    file = GuardedFile();
+    // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
+    GuardedFile opened;
+    opened.fd_ = open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened.fd_ < 0) return (errno == ENOENT || errno == ENOTDIR) ? GuardedRead::Missing : GuardedRead::Failed;
+    if (fstat(opened.fd_, &opened.info_) != 0) return GuardedRead::Failed;
+    if (!S_ISREG(opened.info_.st_mode)) return GuardedRead::NotRegular;
+    if (opened.info_.st_size < 0 || static_cast<unsigned long long>(opened.info_.st_size) > cap)
+        return GuardedRead::TooLarge;
+    file = std::move(opened);
+    return GuardedRead::Ok;
+}
+
+GuardedRead ReadOpened(const GuardedFile& file, std::string& bytes) {
+    bytes.clear();
+    if (file.fd_ < 0) return GuardedRead::Failed;
+    std::string buffer(static_cast<size_t>(file.info_.st_size), '\0');
+    size_t got = 0;
+    while (got < buffer.size()) {
+        // pread: the whole file from its start, whoever read it before.
+        ssize_t n = pread(file.fd_, &buffer[got], buffer.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return GuardedRead::Failed;
+        if (n == 0) break;  // shrunk meanwhile
+        got += static_cast<size_t>(n);
+    }
+    buffer.resize(got);
+    bytes = std::move(buffer);
+    return GuardedRead::Ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+// Opening a file the platform reads for itself or hands to a library as
+// bytes: only a regular file, opened without blocking, checked on the
+// descriptor it opened and within a cap, so that what is read is what was
+// checked, and a FIFO, a device or a huge file named like one can neither
+// stall the program nor fill its memory.
+#ifndef GLYVANT_PLATFORM_KERNEL_GUARDED_OPEN_H
+#define GLYVANT_PLATFORM_KERNEL_GUARDED_OPEN_H
+
+#include <cstddef>
+#include <string>
+
+#include <sys/stat.h>
+
+#include "kernel/GuardedRead.h"
+
+namespace platform {
+
+// An open regular file and its status as opened; closed with the object.
+class GuardedFile {
+public:
+    GuardedFile() = default;
+    ~GuardedFile();
+    GuardedFile(GuardedFile&& other) noexcept;
+    GuardedFile& operator=(GuardedFile&& other) noexcept;
+    GuardedFile(const GuardedFile&) = delete;
+    GuardedFile& operator=(const GuardedFile&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // The status of the opened file (fstat), not of whatever the path names now.
+    const struct stat& Info() const { return info_; }
+
+private:
+    friend GuardedRead OpenGuarded(const std::string&, size_t, GuardedFile&);
+    friend GuardedRead ReadOpened(const GuardedFile&, std::string&);
+    int fd_ = -1;
+    struct stat info_ {};
+};
+
+// Opens hostPath for reading (a symbolic link is followed; what it leads to
+// must be a regular file of at most cap bytes). file is closed first, and is
+// open afterwards only on Ok.
+GuardedRead OpenGuarded(const std::string& hostPath, size_t cap, GuardedFile& file);
+
+// Reads the opened file whole: the size it had when opened, so a file growing
+// meanwhile cannot push the read past the cap (one shrunk gives what is left).
+// bytes is cleared on any outcome but Ok.
+GuardedRead ReadOpened(const GuardedFile& file, std::string& bytes);
+
+}  // namespace platform
+
+#endif
