@@ -4,6 +4,7 @@
 // nothing behind, and a file of another font is never touched.
 #include "app/BrowserWindow.h"
 #include "fonts/FontRegistration.h"
+#include "fonts/InstallJournal.h"
 #include "fonts/MakeFontResource.h"
 #include "support/AsciiCase.h"
 #include "support/DosPath.h"
@@ -73,6 +74,12 @@ BOOL BrowserWindow::InstallFont(LPCSTR path) {
         return 0;
     }
     AddBackslash(target);
+    // One install at a time across processes, recorded before it makes a file.
+    InstallJournal journal;
+    if (!journal.Held()) {
+        ShowError(CouldNotInstall);
+        return 0;
+    }
     const bool copy = SendMessage(copyCheck.GetHandle(), BM_GETCHECK, 0, 0) == 1;
     char resource[FontResourcePathBytes];
     FontResourceMade made;
@@ -84,17 +91,23 @@ BOOL BrowserWindow::InstallFont(LPCSTR path) {
     };
     FontResourceResult result = CheckFontResource(path, std::strcpy(resource, target), copy, made);
     if (IsRefusal(result)) return refuse(result);
+    // The entry that will complete it, for the record.
+    char key[FontRegistrationBytes];
+    char value[FontResourcePathBytes];
+    journal.Expect(FontRegistrationKey(name, key), FontRegistrationValue(std::strcpy(value, resource)));
     // The preview goes; the resource is made in the target directory, whole.
     ShowFont(nullptr);
     if (result == FontResourceResult::Made)
-        result = MakeFontResource(path, std::strcpy(resource, target), copy, made);
+        result = MakeFontResource(path, std::strcpy(resource, target), copy, made, &journal);
     if (IsRefusal(result)) return refuse(result);  // another process got there in between
     // Registered, or everything made for it is taken back.
     if (result != FontResourceResult::Made || !RegisterFont(name, resource)) {
         TakeBackFontResource(made);
+        journal.Finish();
         ShowError(CouldNotInstall);
         return 0;
     }
+    journal.Finish();
     // Shown again, now as installed.
     ShowFont(path);
     return 1;

@@ -2,12 +2,15 @@
 #include <windows.h>
 
 #include "app/BrowserWindow.h"
+#include "fonts/InstallJournal.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     BrowserWindow window;
     // A drive that is not ready fails the file call instead of prompting.
     SetErrorMode(SEM_FAILCRITICALERRORS);
-    // Previews a killed run left behind go before the first one is made.
+    // What an install of a killed run made goes, unless it was complete, and
+    // previews a killed run left behind go before the first one is made.
+    InstallJournal::RecoverAtStart();
     FontEntry::RemoveStalePreviews();
     window.accelerators = LoadAccelerators(GetProgramInstance(), "ACCEL");
     if (window.Open()) window.Run();

@@ -1,5 +1,6 @@
 #include "fonts/MakeFontResource.h"
 
+#include "fonts/InstallJournal.h"
 #include "fonts/IsSystemDir.h"
 #include "fonts/PlaceNewFile.h"
 #include "fonts/RegisteredResources.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -180,14 +183,25 @@ FontResourceResult MakePlan(LPCSTR path, LPCSTR resource, bool copy, const FontF
     return FontResourceResult::Made;
 }
 
+// The files the plan makes, in the order it makes them.
+std::vector<std::string> FilesToMake(const Plan& plan, LPCSTR resource, const FontFileNames& names) {
+    std::vector<std::string> files;
+    if (plan.copying) files.emplace_back(names.copyDestination);
+    if (plan.makingResource) files.emplace_back(resource);
+    return files;
+}
+
 }  // namespace
 
-FontResourceResult MakeFontResource(LPCSTR path, LPSTR resource, bool copy, FontResourceMade& made) {
+FontResourceResult MakeFontResource(LPCSTR path, LPSTR resource, bool copy, FontResourceMade& made,
+                                    InstallJournal* journal) {
     made = FontResourceMade{};
     FontFileNames names;
     if (!BuildNames(path, resource, names)) return FontResourceResult::Failed;
     Plan plan;
     FontResourceResult result = MakePlan(path, resource, copy, names, plan, made);
+    if (result == FontResourceResult::Made && journal && !journal->Begin(FilesToMake(plan, resource, names)))
+        return FontResourceResult::Failed;
     if (result == FontResourceResult::Made && plan.copying) result = PlaceCopy(path, names.copyDestination, made);
     if (result == FontResourceResult::Made && plan.makingResource) result = CreateResource(resource, plan.font, made);
     if (result != FontResourceResult::Made) return result;

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+class InstallJournal;
+
 // Bytes of the caller's resource buffer.
 constexpr UINT FontResourcePathBytes = 256;
 // DOS takes paths of at most 79 characters; the copy destination is held so.
@@ -43,7 +45,11 @@ struct FontResourceMade {
 // process installing at the same time can never tear them: one of the two is
 // refused. On any result but Made nothing it made is left. Never broadcasts
 // WM_FONTCHANGE and shows nothing.
-FontResourceResult MakeFontResource(LPCSTR path, LPSTR resource, bool copy, FontResourceMade& made);
+//
+// With a journal, the files it is about to make are recorded there before
+// the first is made; a record that cannot be written fails the install.
+FontResourceResult MakeFontResource(LPCSTR path, LPSTR resource, bool copy, FontResourceMade& made,
+                                    InstallJournal* journal = nullptr);
 // The refusals MakeFontResource would give now, found without making or
 // changing anything the install would keep: Made when it would go ahead.
 // resource and made are filled as MakeFontResource fills them (made.obstacle

@@ -41,7 +41,8 @@ PlaceResult CopyIntoPlace(LPCSTR source, LPCSTR destination) {
     char temp[TempPathBytes];
     if (!from.IsOk() || !MakeTempFileBeside(destination, temp)) return PlaceResult::Failed;
     QevFileStream to(temp, QevFileStream::OpenWrite, 0);
-    bool copied = to.IsOk() && CopyRest(to, from).IsOk();  // judged while still open
+    // Judged while still open; on the disk whole before it gets its name.
+    bool copied = to.IsOk() && CopyRest(to, from).IsOk() && to.Commit().IsOk();
     to.Close();
     from.Close();
     if (!copied) {

@@ -1,5 +1,7 @@
 #include "support/QevFileStream.h"
 
+#include "support/DosServices.h"
+
 namespace {
 
 // Sharing flags of Open, first match wins: exclusive overrides deny-none.
@@ -105,6 +107,12 @@ QevFileStream& QevFileStream::Open(LPCSTR name, WORD flags, UINT bufferSize) {
     }
     if (handle == HFILE_ERROR) RecordStatus(ErrOpenFailed);
     Seek(0, SeekStart);
+    return *this;
+}
+
+QevFileStream& QevFileStream::Commit() {
+    Flush();
+    if (handle == HFILE_ERROR || !DosCommitFile(handle)) RecordStatus(ErrWriteFailed);
     return *this;
 }
 

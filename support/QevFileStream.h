@@ -32,6 +32,10 @@ public:
     QevFileStream& Open(LPCSTR name, WORD flags, UINT bufferSize);
     // Flushes and closes the file; the status is unchanged.
     QevFileStream& Close();
+    // Flushes and has DOS commit the file to the disk, so that it is whole
+    // there before it is given its final name; a failed commit records
+    // ErrWriteFailed.
+    QevFileStream& Commit();
 
 protected:
     WORD DeviceTell(LONG& position) override;

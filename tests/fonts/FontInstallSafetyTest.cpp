@@ -5,7 +5,9 @@
 #include "fonts/MakeFontResource.h"
 #include "support/DosServices.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include "tests/fonts/FontInstallFixture.h"
+#include "tests/helpers/StepList.h"
 
 namespace fontinstall {
 namespace {
@@ -257,6 +260,33 @@ TEST_F(FontInstallSafetyTest, TwoProcessesInstallingOneFileNameNeverTearIt) {
         EXPECT_EQ(HostFiles(SystemFolder()).size(), 2u) << "the font file and its resource, nothing else";
         DosDeleteFile("C:\\WINDOWS\\SYSTEM\\SERIF.TTF");
         DosDeleteFile("C:\\WINDOWS\\SYSTEM\\SERIF.FOT");
+    }
+}
+
+// A power cut after an install never leaves a font or a resource empty under
+// its name: each new file is on the disk before it is linked or renamed into
+// place, and its folder is after.
+TEST_F(FontInstallSafetyTest, EveryFileIsOnTheDiskBeforeItHasItsName) {
+    const std::string folder = Folder("fonts");
+    const std::vector<std::string> steps = testhelp::StepsOf(
+        [] {
+            char dir[FontResourcePathBytes];
+            return MakeFontResource(Source, std::strcpy(dir, "C:\\FONTS"), true) ? 0 : 1;
+        },
+        machine.Root() + "/steps");
+    for (const char* name : {"serif.ttf", "serif.fot"}) {
+        SCOPED_TRACE(name);
+        auto placed = std::find_if(steps.begin(), steps.end(), [&](const std::string& step) {
+            return step == "link " + folder + "/" + name || step == "rename " + folder + "/" + name;
+        });
+        ASSERT_NE(placed, steps.end()) << ::testing::PrintToString(steps);
+        // The last step on a file of the folder before the name is its flush.
+        auto last = std::find_if(std::make_reverse_iterator(placed), steps.rend(), [&](const std::string& step) {
+            return step.find(" " + folder + "/") != std::string::npos;
+        });
+        ASSERT_NE(last, steps.rend());
+        EXPECT_EQ(last->rfind("fsync ", 0), 0u) << *last;
+        EXPECT_NE(std::find(placed, steps.end(), "fsync " + folder), steps.end()) << "the folder after";
     }
 }
 

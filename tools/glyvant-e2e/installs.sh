@@ -3,13 +3,16 @@
 # drive: one run installs a font into C:\WINDOWS\SYSTEM with copying, one
 # into C:\WINDOWS with copying, one into C:\FONTS without copying from a
 # source typed as a relative path, and refuses a font whose file has the 8.3
-# name of the first (nothing in the target changes). Then a file that sorts
+# name of the first (nothing in the target changes, the refused font stays
+# on show and Install again is refused again). Then a file that sorts
 # first comes into the source folder, and a second run started from another
 # folder finds every installed font "installed" and drawn in its own face:
 # the sample pane as it was in the font's preview before the install. Last, a
 # run in a folder whose bad.ttf cannot be read as a font, with a FIFO named
 # like its resource fork beside it: selecting it brings the "Could not
-# display font" box at once, and the program still answers its keys.
+# display font" box at once, and the program still answers its keys. Then a
+# font from a download folder is installed into F:\ with copying, the
+# download is deleted, and a run started again draws it from the copy.
 # Each check prints PASS or FAIL; the first FAIL ends the run with 1.
 # Usage: installs.sh GLYVANT OUTDIR. Exit 77 when a tool or font is missing.
 set -u
@@ -111,6 +114,15 @@ shot refused
 check_box "DejaVu Serif: the install is refused with a message" refused preview-other
 keys Return
 sleep 0.3
+shot refused-closed
+check "DejaVu Serif: the refused font's sample stays on show" same_area refused-closed preview-other 156 213 248 120
+check "DejaVu Serif: the refused font's name stays on show" same_area refused-closed preview-other 48 339 358 40
+keys alt+i
+sleep 0.5
+shot refused-again
+check_box "DejaVu Serif: Install again is refused again" refused-again preview-other
+keys Return
+sleep 0.3
 check "DejaVu Serif: every file of the system directory is as it was" [ "$(checksums "$system")" = "$before" ]
 check "DejaVu Serif: not registered" not_registered "DejaVu Serif"
 quit_glyvant 1
@@ -158,4 +170,32 @@ sleep 0.3
 shot after-bad
 check "bad.ttf: Return closes the box" main_caption_active after-bad
 quit_glyvant 3
+
+# Liberation Sans from a download folder into F:\ (the desktop's font
+# folder) with copying; the download is deleted, and a run started again
+# finds the copy installed and draws it from the copy.
+fonts_folder="$out/xdg/fonts"
+mkdir -p "$out/work/download"
+cp "$liberation/LiberationSans-Regular.ttf" "$out/work/download/sans.ttf"
+start_glyvant 4 "$out/work"
+keys alt+s
+xdotool type --delay 60 'download'
+keys Tab alt+f Home
+preview preview-download
+target 'f:\'
+[ "$(ini_value "$windows/glyvant.ini" Copy)" = 1 ] || keys alt+c
+keys alt+i
+check "Liberation Sans: copied into F:\\" wait_for exists "$fonts_folder/sans.ttf"
+check "Liberation Sans: registered with its whole path" wait_for registered "Liberation Sans" 'F:\SANS.FOT'
+fot_text=$(tr -c '[:print:]' '\n' <"$fonts_folder/sans.fot" | grep -io '[a-z]:\\[^ ]*sans\.ttf' | head -n 1)
+check "Liberation Sans: the resource names the copy (it names '$fot_text')" [ "$(echo "$fot_text" | tr a-z A-Z)" = 'F:\SANS.TTF' ]
+check "Liberation Sans: no temporary in F:\\" [ "$(find "$fonts_folder" -maxdepth 1 -type f | wc -l)" -eq 2 ]
+quit_glyvant 4
+rm "$out/work/download/sans.ttf"
+start_glyvant 5 "$out/work"
+keys alt+s
+xdotool type --delay 60 'f:\'
+keys Tab alt+f Home
+drawn_as copy-sans preview-download
+quit_glyvant 5
 echo "all steps passed; pictures in $out"

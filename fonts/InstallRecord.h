@@ -1,0 +1,26 @@
+// An install's record as the journal keeps it on disk: the WIN.INI entry that
+// completes the install and the files it is about to make. The text is whole
+// only with its last line, which carries a checksum of every byte before it:
+// a record cut short by a kill or damaged holds nothing, and since nothing is
+// made before the record reached the disk whole, nothing is to be undone.
+#ifndef GLYVANT_FONTS_INSTALL_RECORD_H
+#define GLYVANT_FONTS_INSTALL_RECORD_H
+
+#include <string>
+#include <vector>
+
+struct InstallRecord {
+    std::string key;                 // WIN.INI "fonts" key
+    std::string value;               // its value once the install is complete
+    std::vector<std::string> files;  // DOS paths, in the order they are made
+};
+
+// Largest record the journal reads.
+constexpr size_t InstallRecordMaxBytes = 4096;
+
+// False when a text holds a line break, or the record would be too large.
+bool EncodeInstallRecord(const InstallRecord& record, std::string& text);
+// False for an empty, cut, damaged or foreign text; record is then empty.
+bool DecodeInstallRecord(const std::string& text, InstallRecord& record);
+
+#endif

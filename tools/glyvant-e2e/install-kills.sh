@@ -1,0 +1,130 @@
+#!/bin/sh
+# End-to-end run of an install killed part way, on the sdl host: Liberation
+# Sans from a download folder into F:\ (the desktop's font folder) with
+# copying. A first run lists the install's file steps (GLYVANT_KILL_STEPS);
+# then, from the same starting data each time, the platform kills the
+# program just before each of those steps in turn (GLYVANT_KILL_AT), and a
+# restart follows. After each restart F:\ and WIN.INI hold exactly what they
+# held before the install or the whole install, and no temporary or preview
+# file is left. Of a run of writes to one file only the first, second and
+# last are killed before: the ones between are alike.
+# Each check prints PASS or FAIL; the first FAIL ends the run with 1.
+# Usage: install-kills.sh GLYVANT OUTDIR. Exit 77 when a tool or font is missing.
+set -u
+glyvant=$1
+out=$2
+for tool in Xvfb xdotool import convert compare sha256sum; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "missing $tool"; exit 77; }
+done
+case $glyvant in /*) ;; *) glyvant="$(pwd)/$glyvant" ;; esac
+font=/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
+[ -f "$font" ] || { echo "missing $font"; exit 77; }
+rm -rf "$out"
+mkdir -p "$out/xdg" "$out/work/download"
+out=$(cd "$out" && pwd)
+cp "$font" "$out/work/download/sans.ttf"
+
+. "$(dirname "$0")/../xvfb.sh"
+start_xvfb "$out"
+. "$(dirname "$0")/common.sh"
+
+windows="$out/xdg/glyvant/c/windows"
+fonts_folder="$out/xdg/fonts"
+temp="$out/xdg/glyvant/c/temp"
+state() {  # the files of F:\ with their checksums, and WIN.INI's entry
+  (cd "$fonts_folder" && find . -type f | sort | xargs -r sha256sum)
+  [ -f "$windows/win.ini" ] && tr -d '\r' <"$windows/win.ini" | grep '^Liberation Sans (TrueType)='
+}
+temporaries() { find "$fonts_folder" "$windows" "$temp" -maxdepth 1 -type f \( -name '~g*' -o -name '.*.tmp' -o -name '~gprev*' \); }
+
+# The starting data: the source and the target set, copying on, nothing installed.
+start_glyvant setup "$out/work"
+keys alt+s
+xdotool type --delay 60 'download'
+keys Tab alt+t
+xdotool type --delay 60 'f:\'
+keys Tab
+quit_glyvant setup
+[ "$(ini_value "$windows/glyvant.ini" Copy)" = 1 ] ||
+  { start_glyvant setup2 "$out/work"; keys alt+c; quit_glyvant setup2; }
+cp -a "$out/xdg" "$out/xdg-start"
+before=$(state)
+# Every run, the whole one too, starts from a fresh copy of that data: the
+# same copy takes the same steps (stored listings are of the folders' own
+# identity, which a copy changes).
+restore() { rm -rf "$out/xdg"; cp -a "$out/xdg-start" "$out/xdg"; }
+
+# restart RUN: the next start, which has done its recovery once the window
+# shows; quit at once.
+restart() {
+  rm -f "$out/rc-$1"
+  (cd "$out/work" && XDG_DATA_HOME="$out/xdg" GLYVANT_SCALE=1 timeout 60 "$glyvant" \
+     >"$out/stdout-$1.txt" 2>"$out/stderr-$1.txt"; echo $? >"$out/rc-$1") &
+  check "$1: the window appears" wait_for sh -c 'xdotool search --onlyvisible --name "^Glyvant$" >/dev/null 2>&1'
+  win=$(xdotool search --onlyvisible --name '^Glyvant$' | head -n 1)
+  sleep 0.3
+  xdotool windowfocus "$win" 2>/dev/null
+  quit_glyvant "$1"
+}
+
+# install RUN: selects the font, waits for its sample, presses Alt+I.
+install() {
+  keys alt+f Home
+  check "run $1: a sample is drawn" wait_for has_ink_now "$1"
+  steps_before=$(wc -l <"$out/steps.txt" 2>/dev/null || echo 0)
+  keys alt+i
+}
+has_ink_now() { sleep 0.3; shot "$1"; has_ink $(sample_area "$1"); }
+
+# The whole install, its steps listed.
+rm -f "$out/steps.txt"
+restore
+export GLYVANT_KILL_STEPS="$out/steps.txt"
+start_glyvant whole "$out/work"
+install whole
+check "the whole install registers the font" \
+  wait_for sh -c 'tr -d "\r" <"$1" | grep -q "^Liberation Sans (TrueType)=F:\\\\SANS.FOT$"' - "$windows/win.ini"
+sleep 0.5
+steps_after=$(wc -l <"$out/steps.txt")
+quit_glyvant whole
+unset GLYVANT_KILL_STEPS
+after=$(state)
+check "the install makes files in F:\\" [ "$after" != "$before" ]
+# The steps of the install: those after Alt+I, up to the font shown again.
+sed -n "$((steps_before + 1)),${steps_after}p" "$out/steps.txt" >"$out/install-steps.txt"
+# Kill points: every step of the install's own files, but of a run of
+# writes to one file only the first and the last. The platform's own
+# bookkeeping on the way (stored aliases and listings, the record of its
+# temporaries' folders) is killed before in the in-process test.
+kills=$(awk '$3 ~ /\/glyvant\/(dosnames\/|tempdirs$)/ { next }
+  { key = $2 " " $3 }
+  key == last && $2 == "write" { run[++n] = $1; next }
+  { flush(); last = key; n = 1; run[1] = $1 }
+  function flush() { for (i = 1; i <= n; i++) if (i == 1 || i == n) print run[i]; n = 0 }
+  END { flush() }' "$out/install-steps.txt")
+count=$(echo "$kills" | wc -w)
+check "the install has file steps to kill before ($count of $(wc -l <"$out/install-steps.txt"))" [ "$count" -ge 6 ]
+
+for k in $kills; do
+  restore
+  step_what=$(awk -v k="$k" '$1 == k { print $2 " " $3 }' "$out/install-steps.txt")
+  export GLYVANT_KILL_AT=$k
+  start_glyvant "kill-$k" "$out/work"
+  install "kill-$k"
+  unset GLYVANT_KILL_AT
+  check "kill before step $k ($step_what): the program is killed" wait_for exists "$out/rc-kill-$k"
+  wait_for sh -c '[ -s "$1" ]' - "$out/rc-kill-$k"
+  check "kill before step $k: by SIGKILL (status $(cat "$out/rc-kill-$k"))" [ "$(cat "$out/rc-kill-$k")" = 137 ]
+  restart "restart-$k"
+  now=$(state)
+  if [ "$now" = "$before" ]; then
+    pass "kill before step $k: F:\\ and WIN.INI hold what they held before"
+  elif [ "$now" = "$after" ]; then
+    pass "kill before step $k: F:\\ and WIN.INI hold the whole install"
+  else
+    fail "kill before step $k: F:\\ and WIN.INI hold neither the old state nor the whole install: $now"
+  fi
+  left=$(temporaries)
+  check "kill before step $k: no temporary is left ($left)" [ -z "$left" ]
+done
+echo "all steps passed; pictures in $out"
