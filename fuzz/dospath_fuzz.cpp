@@ -6,6 +6,8 @@
 // normalising accepts aborts the run.
 #include "support/DosPath.h"
 
+#include "fuzz/FuzzMachine.h"
+
 #include <platform_ext.h>
 
 #include <cstdint>
@@ -15,23 +17,6 @@
 #include <string>
 
 namespace {
-
-struct FuzzMachine {
-    std::string root;
-
-    FuzzMachine() {
-        char pattern[] = "/tmp/glyvant-fuzz-XXXXXX";
-        if (!mkdtemp(pattern)) std::abort();
-        root = pattern;
-        setenv("XDG_DATA_HOME", root.c_str(), 1);
-        platform::ResetMachine();
-        std::filesystem::create_directories(root + "/glyvant/c");
-    }
-    ~FuzzMachine() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-};
 
 void Require(bool condition) {
     if (!condition) std::abort();

@@ -4,6 +4,8 @@
 // is not the full name's length or a file left open aborts the run.
 #include "fonts/ReadFontNames.h"
 
+#include "fuzz/FuzzMachine.h"
+
 #include <platform_ext.h>
 
 #include <cstdint>
@@ -16,34 +18,6 @@
 namespace {
 
 constexpr char Sentinel = '\x5A';
-
-struct FuzzMachine {
-    std::string root, host, dos;
-
-    FuzzMachine() {
-        char pattern[] = "/tmp/glyvant-fuzz-XXXXXX";
-        if (!mkdtemp(pattern)) std::abort();
-        root = pattern;
-        setenv("XDG_DATA_HOME", root.c_str(), 1);
-        platform::ResetMachine();
-        // On the machine's drive C:, so that its DOS name does not depend on
-        // the other entries of /tmp (their aliases shift as they come and go).
-        std::filesystem::create_directories(root + "/glyvant/c");
-        host = root + "/glyvant/c/input.ttf";
-        Write(nullptr, 0);
-        if (!platform::HostToDosPath(host, dos, true)) std::abort();
-    }
-    ~FuzzMachine() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    void Write(const uint8_t* data, size_t size) const {
-        FILE* f = std::fopen(host.c_str(), "wb");
-        if (!f) std::abort();
-        if (size && std::fwrite(data, 1, size, f) != size) std::abort();
-        std::fclose(f);
-    }
-};
 
 void CheckOutput(const char* buffer, const char* what) {
     if (!std::memchr(buffer, '\0', FontNameMaxBytes)) {

@@ -5,6 +5,8 @@
 // that is not the input's or a file left open aborts the run.
 #include "fonts/ReadFontTable.h"
 
+#include "fuzz/FuzzMachine.h"
+
 #include <platform_ext.h>
 
 #include <cstdint>
@@ -18,32 +20,6 @@ namespace {
 
 constexpr uint8_t Sentinel = 0x5A;
 constexpr UINT BufferBytes = 64;
-
-struct FuzzMachine {
-    std::string root, host, dos;
-
-    FuzzMachine() {
-        char pattern[] = "/tmp/glyvant-fuzz-XXXXXX";
-        if (!mkdtemp(pattern)) std::abort();
-        root = pattern;
-        setenv("XDG_DATA_HOME", root.c_str(), 1);
-        platform::ResetMachine();
-        std::filesystem::create_directories(root + "/glyvant/c");
-        host = root + "/glyvant/c/input.ttf";
-        Write(nullptr, 0);
-        if (!platform::HostToDosPath(host, dos, true)) std::abort();
-    }
-    ~FuzzMachine() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    void Write(const uint8_t* data, size_t size) const {
-        FILE* f = std::fopen(host.c_str(), "wb");
-        if (!f) std::abort();
-        if (size && std::fwrite(data, 1, size, f) != size) std::abort();
-        std::fclose(f);
-    }
-};
 
 void Fail(const char* tag, const char* what) {
     std::fprintf(stderr, "%s: %s\n", tag, what);

@@ -10,13 +10,11 @@
 #include <sstream>
 #include <vector>
 #include <string>
-#include <thread>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "tests/fonts/FolderSnapshot.h"
+#include "tests/helpers/ChildProcess.h"
 
 namespace apptest {
 namespace {
@@ -24,27 +22,12 @@ namespace {
 using testhelp::HostFiles;
 
 constexpr char Key[] = "DejaVu Sans (TrueType)";
+constexpr std::chrono::milliseconds Minute = std::chrono::seconds(60);
 
 std::string FontsValue() {
     char value[256] = "";
     GetProfileString("fonts", Key, "", value, sizeof value);
     return value;
-}
-
-// How the child ended; one still running after a minute is killed.
-int Finish(pid_t child) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            ADD_FAILURE() << "the install hung";
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return status;
 }
 
 // The steps to kill before, from the platform's list of an install's file
@@ -90,7 +73,7 @@ protected:
     // The program started with DejaVu Sans selected; the platform kills the
     // process before the step-th file step from Alt+I on (0: never). With a
     // list, the file steps from Alt+I on are written there.
-    void InstallInChild(int step, const std::string& list = "") {
+    int InstallInChild(int step, const std::string& list = "") {
         rlimit none{0, 0};
         setrlimit(RLIMIT_CORE, &none);
         if (!list.empty()) setenv("GLYVANT_KILL_STEPS", list.c_str(), 1);
@@ -109,7 +92,7 @@ protected:
             }),
             Quit(),
         });
-        _exit(boxes.empty() ? 0 : 1);
+        return boxes.empty() ? 0 : 1;
     }
     // The next start: the platform's sweep, then the program, quit at once.
     void StartAgain() {
@@ -150,9 +133,8 @@ TEST_F(InstallKillTest, AKillAtAnyStepLeavesAllOrNothing) {
         Save();
         const State before = Now(c.folder);
         const std::string list = machine.Root() + "/steps.txt";
-        pid_t whole = fork();
-        if (whole == 0) InstallInChild(0, list);
-        ASSERT_TRUE(WIFEXITED(Finish(whole)));
+        testhelp::ChildEnd whole = testhelp::RunChild([&] { return InstallInChild(0, list); }, Minute);
+        ASSERT_EQ(whole.exitCode, 0);
         StartAgain();
         const State after = Now(c.folder);
         ASSERT_NE(after.value, "") << "the install completes when nothing kills it";
@@ -163,10 +145,8 @@ TEST_F(InstallKillTest, AKillAtAnyStepLeavesAllOrNothing) {
 
         for (int step : points) {
             SCOPED_TRACE(step);
-            pid_t child = fork();
-            if (child == 0) InstallInChild(step);
-            int status = Finish(child);
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            testhelp::ChildEnd killed = testhelp::RunChild([&] { return InstallInChild(step); }, Minute);
+            EXPECT_EQ(killed.signal, SIGKILL);
             StartAgain();
             const State now = Now(c.folder);
             EXPECT_TRUE(now == before || now == after);
