@@ -9,6 +9,7 @@
 #include "fonts/FontEntry.h"
 
 #include "fuzz/FuzzMachine.h"
+#include "fuzz/HostFontConfigLeak.h"
 
 #include <offscreen_driver.h>
 #include <platform_ext.h>
@@ -124,12 +125,6 @@ bool FaceStillDrawn(HDC dc, LPCSTR fullName) {
 }
 
 }  // namespace
-
-// The host's font configuration library, loaded when a stock face is first
-// drawn from a host font, keeps parts of its configuration it never frees
-// (its stacks end inside that library, which has no frame pointers, so the
-// library is named as a whole).
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static PreviewMachine preview;

@@ -12,6 +12,7 @@
 #include "tests/platform/gdi/DrawableFontFixture.h"
 
 #include "fuzz/FuzzMachine.h"
+#include "fuzz/HostFontConfigLeak.h"
 
 #include <offscreen_driver.h>
 #include <platform_ext.h>
