@@ -5,7 +5,7 @@
 // text, a few glyphs and its data; then the entry lets the preview go.
 // Aborts on a call that fails where it must not, data that is not the
 // file's, a glyph bitmap written past its size, or anything left behind:
-// a file beside the input, the face still drawable, an object not deleted.
+// a file or folder on the drive, the face still drawable, an object not deleted.
 #include "fonts/FontEntry.h"
 
 #include "fuzz/FuzzMachine.h"
@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ struct PreviewMachine {
     }
 
     std::string TempFolder() const { return machine.root + "/glyvant/c/temp"; }
+    // Every path on drive C:, folders included, so that a run can be seen to
+    // leave the drive as it found it.
+    std::set<std::string> DriveListing() const {
+        std::set<std::string> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(machine.root + "/glyvant/c"))
+            paths.insert(entry.path().string());
+        return paths;
+    }
 };
 
 bool FolderEmpty(const std::string& host) {
@@ -130,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static PreviewMachine preview;
     static FontEntry entry;
     preview.machine.Write(data, size);
+    const std::set<std::string> before = preview.DriveListing();
     LPCSTR name = entry.Select(preview.machine.dos.c_str());
     if (!name && !FolderEmpty(preview.TempFolder())) Fail("a refused preview left its resource");
     if (name) {
@@ -142,5 +152,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ReleaseDC(0, dc);
         if (!FolderEmpty(preview.TempFolder())) Fail("the preview's resource file stayed");
     }
+    if (preview.DriveListing() != before) Fail("a file or folder left on the drive");
     return 0;
 }
