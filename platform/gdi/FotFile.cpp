@@ -83,8 +83,10 @@ FotCheck DecodeFot(const std::string& bytes, FotContents& contents) {
         strings[i]->assign(bytes, at, lengths[i]);
         at += lengths[i];
     }
-    contents.hidden = (Get16(bytes, 10) & kFlagHidden) != 0;
-    bool usable = Storable(contents.fontFile) && Storable(contents.currentPath) &&
+    unsigned flags = Get16(bytes, 10);
+    contents.hidden = (flags & kFlagHidden) != 0;
+    // A flag this version does not define could not be written back.
+    bool usable = (flags & ~kFlagHidden) == 0 && Storable(contents.fontFile) && Storable(contents.currentPath) &&
                   Storable(contents.fullName) && Storable(contents.familyName) &&
                   !contents.fontFile.empty() && !contents.fullName.empty();
     if (!usable) {

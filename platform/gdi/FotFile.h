@@ -29,7 +29,7 @@ enum class FotCheck {
     Truncated,  // shorter than its header and checksum, or than its lengths say
     Foreign,    // no magic: some other kind of file
     Version,    // a version this platform does not read
-    Layout,     // lengths beyond the limits, bytes left over, NULs, no font file or name
+    Layout,     // lengths beyond the limits, bytes left over, NULs, no font file or name, undefined flags
     Checksum,   // the bytes were changed after writing
 };
 

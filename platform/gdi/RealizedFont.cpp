@@ -75,14 +75,19 @@ struct FaceCache {
     }
     // After a face came into or left the table: the realized fonts whose
     // mapping is the same stay (the controls' font is not realized again for
-    // every preview); the others go, and the FreeType faces nothing uses any
-    // more are closed (their files may be deleted).
+    // every preview); the others go, and so do stock faces standing in for
+    // names no face has (one per font name a session previewed would pile
+    // up, each change going through them all). Then the FreeType faces
+    // nothing uses any more are closed (their files may be deleted).
     void Revalidate() {
         for (auto it = fonts.begin(); it != fonts.end();) {
             const CachedFont& f = it->second;
-            bool same = !FontTable::MapsToAddedFaces(f.face) ||
-                        ChoiceKey(FontTable::Instance().Map(f.font, f.face)) == f.choice;
-            it = same ? std::next(it) : fonts.erase(it);
+            bool keep = !FontTable::MapsToAddedFaces(f.face);
+            if (!keep) {
+                FontChoice now = FontTable::Instance().Map(f.font, f.face);
+                keep = now.addedSerial != 0 && ChoiceKey(now) == f.choice;
+            }
+            it = keep ? std::next(it) : fonts.erase(it);
         }
         std::set<const void*> used;
         for (const auto& entry : fonts)

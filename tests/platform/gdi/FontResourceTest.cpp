@@ -38,6 +38,20 @@ std::string WithByte(std::string bytes, size_t at, char value) {
     return bytes;
 }
 
+// The bytes with their last four the CRC-32 of the rest again, as a writer
+// that meant them would leave them.
+std::string Resealed(std::string bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    size_t end = bytes.size() - 4;
+    for (size_t i = 0; i < end; ++i) {
+        crc ^= static_cast<unsigned char>(bytes[i]);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    for (size_t i = 0; i < 4; ++i) bytes[end + i] = static_cast<char>(crc >> (8 * i));
+    return bytes;
+}
+
 // A valid file for C:\FONTS\SERIF.TTF, damaged in one way.
 struct DamageCase {
     const char* what;
@@ -61,6 +75,11 @@ const DamageCase kDamageCases[] = {
     {"checksum changed", [](std::string b) { b.back() ^= 1; return b; }, FotCheck::Checksum},
     {"bytes appended", [](std::string b) { return b + "tail"; }, FotCheck::Layout},
     {"a length beyond the limit", [](std::string b) { return WithByte(b, 13, 0x7F); }, FotCheck::Layout},
+    // Flags this version does not define: written by no writer it knows, and
+    // they could not be kept if the file were written again.
+    {"undefined flags", [](std::string b) { return Resealed(WithByte(b, 10, 0x25)); }, FotCheck::Layout},
+    {"an undefined flag in the high byte", [](std::string b) { return Resealed(WithByte(b, 11, 0x80)); },
+     FotCheck::Layout},
 };
 
 TEST(FotFile, DamagedOrForeignFilesAreRefused) {

@@ -153,6 +153,22 @@ TEST_F(ResourceFontFileTest, TableChangesRealizeOnlyTheFontsTheyRemap) {
     platform::TraceStop();
 }
 
+// A stock face standing in for a name no face has is let go at the next
+// change of the table, so that the names of every font previewed in a
+// session do not pile up in the cache, each change going through them all.
+TEST_F(ResourceFontFileTest, StandInsForNamesNoFaceHasAreLetGoAtATableChange) {
+    const char* const unknown[] = {"Fixture Gone 1", "Fixture Gone 2"};
+    for (const char* name : unknown) BoxesWidth(name);
+    platform::TraceStart();
+    ASSERT_EQ(AddFontResource("C:\\TMP\\ALPHA.FOT"), 1);
+    ASSERT_TRUE(RemoveFontResource("C:\\TMP\\ALPHA.FOT"));
+    for (const char* name : unknown) {
+        EXPECT_EQ(BoxesWidth(name), BoxesWidth("Helv")) << name;
+        EXPECT_EQ(platform::TraceCount("RealizeFont"), 1u + (name == unknown[1])) << name << " realized again";
+    }
+    platform::TraceStop();
+}
+
 }  // namespace
 
 namespace {
