@@ -1,9 +1,7 @@
 // Writes the seeds of the font file and .FOT targets from the test fixtures:
 // drawable fonts (plain, hinted, damaged in one field) and resources made
-// with the platform's own encoder, good ones and damaged copies. Built by
-// hand, as it needs the resource encoder of the platform:
-//   c++ -std=c++17 -I. -Iplatform fuzz/seedgen/font_seeds.cpp platform/gdi/FotFile.cpp -o font_seeds
-//   ./font_seeds fuzz/seeds/fontfile fuzz/seeds/fot
+// with the platform's own encoder, good ones and damaged copies:
+//   font_seeds fuzz/seeds/fontfile fuzz/seeds/fot
 #include "platform/gdi/FotFile.h"
 #include "tests/platform/gdi/DrawableFontFixture.h"
 
