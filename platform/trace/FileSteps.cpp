@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -19,7 +21,23 @@ struct StepState {
     int count = 0;      // steps since the start or the last KillAtStep
     int killAt = 0;     // 0: never
     std::string list;   // GLYVANT_KILL_STEPS, empty: no listing
+    std::vector<std::string> skip;  // GLYVANT_KILL_SKIP: paths holding one are neither counted nor listed
 };
+
+// The colon-separated parts of a variable, the empty ones left out.
+std::vector<std::string> Parts(const char* text) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char* c = text;; ++c) {
+        if (*c != ':' && *c != '\0') {
+            part += *c;
+            continue;
+        }
+        if (!part.empty()) parts.push_back(part);
+        part.clear();
+        if (*c == '\0') return parts;
+    }
+}
 
 StepState& State() {
     static StepState state;
@@ -34,6 +52,7 @@ StepState& Ready() {
     state.read = true;
     if (const char* at = std::getenv("GLYVANT_KILL_AT")) state.killAt = std::atoi(at) > 0 ? std::atoi(at) : 0;
     if (const char* list = std::getenv("GLYVANT_KILL_STEPS")) state.list = list;
+    if (const char* skip = std::getenv("GLYVANT_KILL_SKIP")) state.skip = Parts(skip);
     return state;
 }
 
@@ -55,10 +74,19 @@ std::string PathOfFd(int fd) {
     return n > 0 ? std::string(target, static_cast<size_t>(n)) : "fd:" + std::to_string(fd);
 }
 
+bool Skipped(const StepState& state, const std::string& path) {
+    for (const std::string& part : state.skip)
+        if (path.find(part) != std::string::npos) return true;
+    return false;
+}
+
 void Count(steps::Step step, const std::string* hostPath, int fd) {
     StepState& state = Ready();
+    // The path of a step on a descriptor is looked up only when it is needed.
+    std::string path = hostPath ? *hostPath : (state.list.empty() && state.skip.empty() ? "" : PathOfFd(fd));
+    if (Skipped(state, path)) return;
     int number = ++state.count;
-    if (!state.list.empty()) ListStep(state.list, number, step, hostPath ? *hostPath : PathOfFd(fd));
+    if (!state.list.empty()) ListStep(state.list, number, step, path);
     if (number != state.killAt) return;
     kill(getpid(), SIGKILL);
     for (;;) pause();  // the signal is on its way: take no step meanwhile

@@ -13,7 +13,11 @@ enum class Step { Create, Write, Fsync, Link, Rename, Unlink, Truncate };
 // Counts one step about to be taken on hostPath. With GLYVANT_KILL_AT=N in
 // the environment (or KillAtStep(N)), the process kills itself with SIGKILL
 // just before the Nth; with GLYVANT_KILL_STEPS=FILE each step is appended to
-// FILE as a line "N what host-path", the step killed before included.
+// FILE as a line "N what host-path", the step killed before included. With
+// GLYVANT_KILL_SKIP=PART:PART..., a step on a host path holding one of the
+// parts is neither counted nor listed: a script leaves out the platform's
+// own caches, whose writes depend on the clock, so that the same actions
+// take the same numbered steps in every run.
 void Before(Step step, const std::string& hostPath);
 // The same for a step on an open descriptor: its host path is looked up only
 // when the steps are listed.

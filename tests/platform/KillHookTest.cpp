@@ -2,6 +2,7 @@
 // process killed just before any one of them. A profile write killed at each
 // of its steps leaves the old file or the new, never a torn one, and the next
 // start sweeps away what the killed write left.
+#include <algorithm>
 #include <platform_ext.h>
 #include <windows.h>
 
@@ -116,6 +117,24 @@ TEST_F(KillHookTest, TheEnvironmentListsTheStepsAndKillsAtOne) {
         EXPECT_EQ(path[path.size() - 2], Ini());
         EXPECT_EQ(what[what.size() - 3], "fsync") << "the temporary, before the rename";
     }
+}
+
+// Steps on paths GLYVANT_KILL_SKIP names are neither listed nor counted:
+// killing at 1 then kills before the first step elsewhere.
+TEST_F(KillHookTest, SkippedPathsAreNeitherListedNorCounted) {
+    WriteHostFile(Ini(), kOld);
+    std::string list = machine.Host("steps-skipped");
+    testhelp::ChildEnd end = testhelp::RunChild([&] {
+        setenv("GLYVANT_KILL_STEPS", list.c_str(), 1);
+        setenv("GLYVANT_KILL_SKIP", (":" + Folder() + ":").c_str(), 1);
+        platform::ResetMachine();
+        return WriteNew() == 0 ? platform::FileStepsSoFar() : 255;
+    });
+    ASSERT_FALSE(end.hung);
+    EXPECT_EQ(ReadHostFile(Ini()), "[s]\r\nk=new\r\n") << "the write itself is done";
+    std::string listed = ReadHostFile(list);
+    EXPECT_EQ(listed.find(Folder()), std::string::npos) << listed;
+    EXPECT_EQ(end.exitCode, int(std::count(listed.begin(), listed.end(), '\n')));
 }
 
 int DosCall(WORD ax, const char* dsdx, const char* esdi = nullptr) {

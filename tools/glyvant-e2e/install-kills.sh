@@ -6,8 +6,8 @@
 # program just before each of those steps in turn (GLYVANT_KILL_AT), and a
 # restart follows. After each restart F:\ and WIN.INI hold exactly what they
 # held before the install or the whole install, and no temporary or preview
-# file is left. Of a run of writes to one file only the first, second and
-# last are killed before: the ones between are alike.
+# file is left. Of a run of writes to one file only the first and the last
+# are killed before: the ones between are alike.
 # Each check prints PASS or FAIL; the first FAIL ends the run with 1.
 # Usage: install-kills.sh GLYVANT OUTDIR. Exit 77 when a tool or font is missing.
 set -u
@@ -76,6 +76,13 @@ install() {
 }
 has_ink_now() { sleep 0.3; shot "$1"; has_ink $(sample_area "$1"); }
 
+# The platform's own caches on the way (stored aliases and listings, whose
+# writes depend on how long ago a folder changed) and its record of the
+# folders of temporaries are left out of the count, so that the same keys
+# take the same numbered steps in every run; their kills are tested in
+# process.
+export GLYVANT_KILL_SKIP="/glyvant/dosnames/:/glyvant/tempdirs"
+
 # The whole install, its steps listed.
 rm -f "$out/steps.txt"
 restore
@@ -92,12 +99,9 @@ after=$(state)
 check "the install makes files in F:\\" [ "$after" != "$before" ]
 # The steps of the install: those after Alt+I, up to the font shown again.
 sed -n "$((steps_before + 1)),${steps_after}p" "$out/steps.txt" >"$out/install-steps.txt"
-# Kill points: every step of the install's own files, but of a run of
-# writes to one file only the first and the last. The platform's own
-# bookkeeping on the way (stored aliases and listings, the record of its
-# temporaries' folders) is killed before in the in-process test.
-kills=$(awk '$3 ~ /\/glyvant\/(dosnames\/|tempdirs$)/ { next }
-  { key = $2 " " $3 }
+# Kill points: every step, but of a run of writes to one file only the
+# first and the last.
+kills=$(awk '{ key = $2 " " $3 }
   key == last && $2 == "write" { run[++n] = $1; next }
   { flush(); last = key; n = 1; run[1] = $1 }
   function flush() { for (i = 1; i <= n; i++) if (i == 1 || i == n) print run[i]; n = 0 }
@@ -105,16 +109,54 @@ kills=$(awk '$3 ~ /\/glyvant\/(dosnames\/|tempdirs$)/ { next }
 count=$(echo "$kills" | wc -w)
 check "the install has file steps to kill before ($count of $(wc -l <"$out/install-steps.txt"))" [ "$count" -ge 6 ]
 
-for k in $kills; do
+# The step a listing names, without the numbers that differ from run to run
+# (process ids and counters in temporaries' names).
+step_key() { sed -E 's/^[0-9]+ //; s/[0-9a-f]{3,}//g; s/[0-9]+//g'; }
+
+# launch RUN: starts the program in $out/work; true once its window shows,
+# false when it ends first.
+launch() {
+  rm -f "$out/rc-$1"
+  (cd "$out/work" && XDG_DATA_HOME="$out/xdg" GLYVANT_SCALE=1 timeout 120 "$glyvant" \
+     >"$out/stdout-$1.txt" 2>"$out/stderr-$1.txt"; echo $? >"$out/rc-$1") &
+  i=0
+  until win=$(xdotool search --onlyvisible --name '^Glyvant$' 2>/dev/null | head -n 1) && [ -n "$win" ]; do
+    i=$((i + 1)); [ $i -gt 300 ] && return 1
+    [ -s "$out/rc-$1" ] && return 1
+    sleep 0.1
+  done
+  sleep 1.5
+  xdotool windowfocus "$win" 2>/dev/null; sleep 0.3
+}
+
+# attempt K RUN: from the starting data, one run killed before step K of its
+# install; true when it was killed before the very step the whole run listed
+# as K; a run that went otherwise (a key lost under load) is tried again.
+attempt() {
   restore
+  rm -f "$out/steps-$2.txt"
+  export GLYVANT_KILL_AT=$1 GLYVANT_KILL_STEPS="$out/steps-$2.txt"
+  if launch "$2"; then
+    keys alt+f Home
+    wait_for has_ink_now "$2"
+    keys alt+i
+  fi
+  unset GLYVANT_KILL_AT GLYVANT_KILL_STEPS
+  wait_for sh -c '[ -s "$1" ]' - "$out/rc-$2" || return 1
+  [ "$(cat "$out/rc-$2")" = 137 ] || return 1
+  killed=$(tail -n 1 "$out/steps-$2.txt")
+  [ "${killed%% *}" = "$1" ] &&
+    [ "$(echo "$killed" | step_key)" = "$(awk -v k="$1" '$1 == k' "$out/install-steps.txt" | step_key)" ]
+}
+
+for k in $kills; do
   step_what=$(awk -v k="$k" '$1 == k { print $2 " " $3 }' "$out/install-steps.txt")
-  export GLYVANT_KILL_AT=$k
-  start_glyvant "kill-$k" "$out/work"
-  install "kill-$k"
-  unset GLYVANT_KILL_AT
-  check "kill before step $k ($step_what): the program is killed" wait_for exists "$out/rc-kill-$k"
-  wait_for sh -c '[ -s "$1" ]' - "$out/rc-kill-$k"
-  check "kill before step $k: by SIGKILL (status $(cat "$out/rc-kill-$k"))" [ "$(cat "$out/rc-kill-$k")" = 137 ]
+  tries=1
+  until attempt "$k" "kill-$k-$tries"; do
+    tries=$((tries + 1))
+    [ $tries -gt 3 ] && fail "kill before step $k ($step_what): no run of three was killed before that step"
+  done
+  pass "kill before step $k ($step_what): killed by SIGKILL before it (run $tries)"
   restart "restart-$k"
   now=$(state)
   if [ "$now" = "$before" ]; then
