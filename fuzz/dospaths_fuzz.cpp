@@ -5,18 +5,29 @@
 // within its buffer, flags that disagree with the parts, a path of whole
 // parts that does not join back into itself, a resolved path outside its
 // drive's folder, or a canonical path that does not lead back to the same
-// host path aborts the run.
+// host path aborts the run. The text is then typed into the directory
+// dialog's edit line and interpreted as its OK button does, any message box
+// closed with Enter: an answer that is not a normal DOS path, a listed
+// directory that is not one, or a buffer not ended within its size aborts.
+#include "controls/Button.h"
+#include "controls/Edit.h"
+#include "controls/Static.h"
 #include "dos/DosMachine.h"
+#include "graphics/QevDirDialog.h"
+#include "support/DosPath.h"
 #include "support/PathSplit.h"
 
 #include "fuzz/FuzzMachine.h"
 
+#include <offscreen_driver.h>
 #include <platform_ext.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <string>
 
 namespace {
@@ -109,7 +120,98 @@ void CheckResolve(const std::string& typed) {
     }
 }
 
+// The directory dialog on a window with the controls of its template, in
+// place of the template itself (the fuzz build has no program resources).
+struct Dialog {
+    QevDirDialog dialog;
+    Dialog() {
+        platform::controls::RegisterButtonClass();
+        platform::controls::RegisterEditClass();
+        platform::controls::RegisterStaticClass();
+        platform::offscreen::Use();
+        SetErrorMode(SEM_FAILCRITICALERRORS);
+        dialog.handle = CreateWindowEx(0, "STATIC", "Directories", WS_POPUP | WS_VISIBLE, 0, 0, 220, 260, 0, 0, 0,
+                                       nullptr);
+        Require(dialog.handle != 0);
+        struct Control {
+            const char* cls;
+            int id;
+            DWORD style;
+            int y, height;
+        };
+        const Control controls[] = {
+            {"EDIT", QevPathDialog::IdDlgPath, WS_BORDER | ES_AUTOHSCROLL, 10, 20},
+            {"STATIC", QevPathDialog::IdDlgCurrent, SS_NOPREFIX, 34, 14},
+            {"LISTBOX", QevPathDialog::IdDlgDirs, WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 50, 110},
+            {"COMBOBOX", QevPathDialog::IdDlgDrives, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL, 170, 80},
+        };
+        for (const Control& c : controls)
+            Require(CreateWindowEx(0, c.cls, "", WS_CHILD | WS_VISIBLE | c.style, 10, c.y, 190, c.height,
+                                   dialog.handle, static_cast<HMENU>(c.id), 0,
+                                   nullptr) != 0);
+    }
+
+    // Runs one step with every message box it shows closed by Enter.
+    void Run(std::function<void()> step) {
+        bool done = false;
+        HWND window = dialog.handle;
+        std::vector<platform::offscreen::Step> steps = {
+            [&] {
+                step();
+                done = true;
+                return true;
+            },
+            [&, window] {
+                HWND active = GetActiveWindow();
+                if (active != 0 && active != window && GetWindow(active, GW_OWNER) == window) {
+                    platform::offscreen::PressKey(VK_RETURN);
+                    return false;
+                }
+                return done;
+            }};
+        Require(platform::offscreen::Run(steps, 5000));
+    }
+
+    void Check() const {
+        Require(std::memchr(dialog.resultPath.get(), '\0', QevPathDialog::PathSize) != nullptr);
+        Require(std::memchr(dialog.currentDir.get(), '\0', QevPathDialog::PathSize) != nullptr);
+        Require(std::memchr(dialog.fileSpec, '\0', QevPathDialog::FileSpecSize) != nullptr);
+        Require(std::memchr(dialog.drive, '\0', QevPathDialog::DriveSize) != nullptr);
+        // The listed directory is one, on the selected drive.
+        const std::string dir = dialog.currentDir.get();
+        Require(!dir.empty() && dir.front() == '\\' && dir.back() == '\\');
+        const platform::dos::Resolved listed =
+            platform::dos::Resolve(std::string(dialog.drive) + dir, platform::dos::Need::Existing);
+        Require(listed.error == 0 && listed.kind == platform::dos::Kind::Directory);
+    }
+};
+
+void CheckDialog(const std::string& typed) {
+    static Dialog d;
+    // Each text is typed with C:\ listed.
+    d.Run([] { d.dialog.ChangeTo("c:", "\\"); });
+    WORD answered = 0;
+    d.Run([&] {
+        SetDlgItemText(d.dialog.handle, QevPathDialog::IdDlgPath, typed.c_str());
+        answered = d.dialog.ApplyEditText();
+    });
+    d.Check();
+    Require(answered == 0 || answered == 1);
+    std::string bad;
+    if (FindNonDosName(typed.c_str(), bad)) Require(answered == 0);
+    if (answered == 1) {
+        const char* answer = d.dialog.resultPath.get();
+        char again[QevPathDialog::PathSize];
+        Require(std::strlen(answer) <= DosPathMax);
+        Require(NormalizeDosPath(answer, nullptr, again, sizeof again) && std::strcmp(again, answer) == 0);
+    }
+}
+
 }  // namespace
+
+// The host's font matching (the dialog's controls draw text) keeps its
+// configuration until the process ends: not this target's leak.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Tree tree;
@@ -117,5 +219,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     typed = typed.c_str();
     CheckSplit(typed);
     CheckResolve(typed);
+    CheckDialog(typed);
     return 0;
 }
