@@ -14,6 +14,7 @@
 #include <platform_ext.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>

@@ -12,10 +12,12 @@
 #include "dos/DirCache.h"
 #include "dos/ListingSnapshot.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -24,6 +26,14 @@ namespace {
 using namespace platform::dos;
 
 constexpr char kMagic[] = "GVLIST01";
+
+// The kinds an entry's first byte may name, as the snapshot writes them.
+struct KindCode {
+    char code;
+    EntryKind kind;
+};
+constexpr KindCode kKinds[] = {
+    {'F', EntryKind::File}, {'D', EntryKind::Directory}, {'O', EntryKind::Other}, {'L', EntryKind::Link}};
 
 void WriteRaw(const std::string& file, const std::string& bytes) {
     FILE* f = std::fopen(file.c_str(), "wb");
@@ -46,11 +56,12 @@ void SaveEntries(const FuzzFolder& folder, const std::string& input, const Snaps
     for (size_t i = 0; i + 1 < strings.size(); i += 2) {
         std::string name = strings[i];
         EntryKind kind = EntryKind::File;
-        static const char kCodes[] = "FDOL";
-        if (const char* code = name.empty() ? nullptr : std::strchr(kCodes, name[0]); code && *code) {
-            kind = static_cast<EntryKind>(code - kCodes);
-            name.erase(0, 1);
-        }
+        for (const KindCode& k : kKinds)
+            if (!name.empty() && name[0] == k.code) {
+                kind = k.kind;
+                name.erase(0, 1);
+                break;
+            }
         dos.emplace_back(listing.names.size(), name);
         kinds.push_back(kind);
         listing.names.append(strings[i + 1]).push_back('\0');
