@@ -26,7 +26,8 @@ std::string Hex(uint32_t value) {
     return text;
 }
 
-bool Plain(const std::string& text) { return text.find_first_of("\r\n", 0) == std::string::npos; }
+// A field fits on its line and reads as the same C string: no CR, LF or NUL.
+bool Plain(const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
 
 bool StartsWith(const std::string& text, const char* field, std::string& rest) {
     std::string prefix(field);
@@ -50,11 +51,14 @@ bool Lines(const std::string& text, std::vector<std::string>& lines) {
 // Heading, key, value, the files, then the end line.
 bool ReadFields(const std::vector<std::string>& lines, InstallRecord& record) {
     if (lines.size() < 4 || lines.size() > 4 + MaxFiles || lines[0] != Heading) return false;
-    if (!StartsWith(lines[1], KeyField, record.key) || record.key.empty()) return false;
-    if (!StartsWith(lines[2], ValueField, record.value) || record.value.empty()) return false;
+    // Lines end in CR LF only: a lone CR or LF inside a field is damage, and
+    // would split the WIN.INI line the key and value are written to.
+    if (!StartsWith(lines[1], KeyField, record.key) || record.key.empty() || !Plain(record.key)) return false;
+    if (!StartsWith(lines[2], ValueField, record.value) || record.value.empty() || !Plain(record.value))
+        return false;
     for (size_t i = 3; i + 1 < lines.size(); ++i) {
         std::string file;
-        if (!StartsWith(lines[i], FileField, file) || file.empty()) return false;
+        if (!StartsWith(lines[i], FileField, file) || file.empty() || !Plain(file)) return false;
         record.files.push_back(file);
     }
     return true;

@@ -18,9 +18,10 @@ struct InstallRecord {
 // Largest record the journal reads.
 constexpr size_t InstallRecordMaxBytes = 4096;
 
-// False when a text holds a line break, or the record would be too large.
+// False when a text holds a line break or a NUL, or the record would be too large.
 bool EncodeInstallRecord(const InstallRecord& record, std::string& text);
-// False for an empty, cut, damaged or foreign text; record is then empty.
+// False for an empty, cut, damaged or foreign text, or one whose fields hold
+// a lone CR or LF or a NUL; record is then empty.
 bool DecodeInstallRecord(const std::string& text, InstallRecord& record);
 
 #endif

@@ -59,6 +59,14 @@ TEST(InstallRecordTest, DamagedOrForeignRecordsHoldNothing) {
         {"LF line ends", "GLYVANT INSTALL 1\nkey=a\nvalue=b\nend 00000000\n"},
         {"too large", SerifText + std::string(InstallRecordMaxBytes, ' ')},
         {"an end line alone", "end 811C9DC5\r\n"},
+        // Whole, with the right checksum, yet a field holds what no field may.
+        {"a lone LF in the key",
+         "GLYVANT INSTALL 1\r\nkey=A\nB\r\nvalue=C:\\X.FOT\r\nend 36F44EF8\r\n"},
+        {"a lone CR in the value",
+         "GLYVANT INSTALL 1\r\nkey=A\r\nvalue=C:\\X.FOT\rfile=C:\\Y.TTF\r\nend EADDAADA\r\n"},
+        {"a NUL in a file",
+         std::string("GLYVANT INSTALL 1\r\nkey=A\r\nvalue=C:\\X.FOT\r\nfile=C:\\X.FOT\0\\..\\WIN.INI\r\n"
+                     "end DF15630A\r\n", 83)},
     };
     for (const Case& c : cases) {
         InstallRecord read;
@@ -74,6 +82,7 @@ TEST(InstallRecordTest, TextsThatCannotBeReadBackAreNotWritten) {
         {"a line break in a file", {"A", "B", {"C:\\X.FOT\nfile=C:\\Y.FOT"}}},
         {"an empty value", {"A", "", {}}},
         {"an empty file", {"A", "B", {""}}},
+        {"a NUL in a file", {"A", "B", {std::string("C:\\X.FOT\0", 9)}}},
     };
     for (const Case& c : cases) {
         std::string text;

@@ -1,0 +1,46 @@
+// Fuzzes the stored 8.3 aliases of a folder: each input is the alias file of
+// C:\FONTS, a folder of long-named files, written whole when it starts with
+// the file's magic and otherwise after a right header, so that the pairs
+// themselves are fuzzed. The folder is then listed through the DOS view as
+// a new run lists it. An entry with no valid 8.3 name, two entries with one
+// name, a name that leads to another file, a damaged file that still moves a
+// name, or names that change again at the next run abort the run.
+#include "fuzz/FuzzFolder.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr char kMagic[] = "GVDOSNM1";
+
+void WriteStore(const FuzzFolder& folder, const std::string& bytes) {
+    std::filesystem::create_directories(folder.store);
+    std::string file = platform::dos::AliasFile(folder.store, folder.hostDir);
+    FILE* f = std::fopen(file.c_str(), "wb");
+    FuzzFolder::Require(f != nullptr);
+    if (!bytes.empty()) FuzzFolder::Require(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
+    std::fclose(f);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static FuzzFolder folder;
+    folder.Forget();
+    std::string input(reinterpret_cast<const char*>(data), size);
+    std::string header = std::string(kMagic) + '\0' + folder.hostDir + '\0';
+    WriteStore(folder, input.compare(0, sizeof kMagic, std::string(kMagic) + '\0') == 0 ? input : header + input);
+    platform::dos::StoredAliases stored;
+    platform::dos::LoadAliases(folder.store, folder.hostDir, stored);
+    platform::ResetMachine();
+    const auto names = folder.Names();
+    FuzzFolder::Require(names.size() == folder.files.size());
+    // What cannot be read whole is not trusted: the folder is named afresh.
+    if (stored.aliases.empty()) FuzzFolder::Require(names == folder.fresh);
+    // The names given are kept: the next run names the folder the same.
+    platform::ResetMachine();
+    FuzzFolder::Require(folder.Names() == names);
+    return 0;
+}
