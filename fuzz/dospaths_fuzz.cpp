@@ -18,6 +18,7 @@
 #include "support/PathSplit.h"
 
 #include "fuzz/FuzzMachine.h"
+#include "fuzz/HostFontConfigLeak.h"
 
 #include <offscreen_driver.h>
 #include <platform_ext.h>
@@ -208,10 +209,6 @@ void CheckDialog(const std::string& typed) {
 }
 
 }  // namespace
-
-// The host's font matching (the dialog's controls draw text) keeps its
-// configuration until the process ends: not this target's leak.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Tree tree;

@@ -8,6 +8,8 @@
 #include "help/HelpFile.h"
 #include "help/HelpLayout.h"
 
+#include "fuzz/HostFontConfigLeak.h"
+
 #include <offscreen_driver.h>
 #include <windows.h>
 
@@ -89,10 +91,6 @@ void CheckLayout(const Screen& screen, const HelpDocument& doc, const Topic& top
 }
 
 }  // namespace
-
-// The host's font matching keeps its configuration until the process ends;
-// the leak checker is not to count that as this target's leak.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Screen screen;
