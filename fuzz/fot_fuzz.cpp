@@ -38,21 +38,11 @@ void Fail(const char* what) {
     std::abort();
 }
 
-// The CRC-32 the format ends with, over every byte before it.
-uint32_t Crc32(const std::string& bytes, size_t count) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < count; ++i) {
-        crc ^= static_cast<unsigned char>(bytes[i]);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // The input with its last four bytes the checksum of the rest.
 std::string WithChecksum(std::string bytes) {
     if (bytes.size() < kChecksumBytes) return bytes;
     size_t at = bytes.size() - kChecksumBytes;
-    uint32_t crc = Crc32(bytes, at);
+    uint32_t crc = platform::gdi::FotChecksum(bytes, at);
     for (size_t i = 0; i < kChecksumBytes; ++i) bytes[at + i] = static_cast<char>(crc >> (8 * i));
     return bytes;
 }

@@ -11,15 +11,6 @@ constexpr size_t kHeaderBytes = 20;
 constexpr size_t kChecksumBytes = 4;
 constexpr unsigned kFlagHidden = 0x0001;
 
-uint32_t Crc32(const std::string& bytes, size_t count) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < count; ++i) {
-        crc ^= static_cast<unsigned char>(bytes[i]);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 void Put16(std::string& out, unsigned value) {
     out.push_back(static_cast<char>(value & 0xFF));
     out.push_back(static_cast<char>((value >> 8) & 0xFF));
@@ -50,7 +41,7 @@ bool EncodeFot(const FotContents& contents, std::string& bytes) {
     Put16(bytes, contents.hidden ? kFlagHidden : 0);
     for (const std::string* text : strings) Put16(bytes, static_cast<unsigned>(text->size()));
     for (const std::string* text : strings) bytes += *text;
-    uint32_t crc = Crc32(bytes, bytes.size());
+    uint32_t crc = FotChecksum(bytes, bytes.size());
     Put16(bytes, crc & 0xFFFF);
     Put16(bytes, crc >> 16);
     return true;
@@ -74,7 +65,7 @@ FotCheck DecodeFot(const std::string& bytes, FotContents& contents) {
     size_t expected = kHeaderBytes + total + kChecksumBytes;
     if (bytes.size() < expected) return FotCheck::Truncated;
     if (bytes.size() > expected) return FotCheck::Layout;  // e.g. two files run together
-    if (Get32(bytes, expected - kChecksumBytes) != Crc32(bytes, expected - kChecksumBytes))
+    if (Get32(bytes, expected - kChecksumBytes) != FotChecksum(bytes, expected - kChecksumBytes))
         return FotCheck::Checksum;
     std::string* strings[] = {&contents.fontFile, &contents.currentPath, &contents.fullName,
                               &contents.familyName};
@@ -94,6 +85,15 @@ FotCheck DecodeFot(const std::string& bytes, FotContents& contents) {
         return FotCheck::Layout;
     }
     return FotCheck::Ok;
+}
+
+uint32_t FotChecksum(const std::string& bytes, size_t count) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < count; ++i) {
+        crc ^= static_cast<unsigned char>(bytes[i]);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
 }
 
 }  // namespace platform::gdi

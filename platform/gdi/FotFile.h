@@ -5,6 +5,7 @@
 #define GLYVANT_PLATFORM_GDI_FOT_FILE_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace platform::gdi {
@@ -37,6 +38,9 @@ enum class FotCheck {
 constexpr size_t kFotMaxString = 255;
 // Longest file the reader looks at.
 constexpr size_t kFotMaxBytes = 20 + 4 * kFotMaxString + 4;
+
+// The CRC-32 the format ends with, over the first count bytes.
+uint32_t FotChecksum(const std::string& bytes, size_t count);
 
 // False when a string is too long, holds a NUL, or the font file or full name is empty.
 bool EncodeFot(const FotContents& contents, std::string& bytes);
