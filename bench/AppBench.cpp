@@ -10,6 +10,9 @@
 //           straight into a buffer per font; the ratio per font, median.
 //
 //   app_bench [SELECTIONS]    run in the folder of fonts; default 1000
+// With GLYVANT_BENCH_PICTURES=DIR the screen after each selection of the
+// first pass is written to DIR/NNNN.png, to compare the pictures of two
+// builds (those selections are then not timed against anything).
 #include <offscreen_driver.h>
 #include <platform_ext.h>
 #include <windows.h>
@@ -212,6 +215,15 @@ void TimeDirect(size_t selection) {
     run.directMs[selection] = Ms(Clock::now() - t0);
 }
 
+// The screen after a selection of the first pass, when pictures are asked for.
+void WritePicture(size_t selection) {
+    static const char* folder = std::getenv("GLYVANT_BENCH_PICTURES");
+    if (!folder || selection >= run.hostPaths.size()) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "/%04zu.png", selection);
+    platform::offscreen::WritePng(folder + std::string(name));
+}
+
 // Selects file after file and times each to the end of the pane's paint.
 Step SelectEach(size_t selections) {
     struct State {
@@ -234,6 +246,7 @@ Step SelectEach(size_t selections) {
             if (!Painted(pane)) return false;
             run.selectMs.push_back(Ms(Clock::now() - state->t0));
             state->waiting = false;
+            WritePicture(state->done);
             // Interleaved: the direct drawing of the same font follows the
             // even selections and precedes the odd ones, so that neither
             // side always finds the file the other has just read.

@@ -6,7 +6,9 @@
 #   Tab        from the file list to Install, and Shift+Tab back: the focus
 #              moves and two controls repaint, nothing else changes.
 # The keys are interleaved (Down, Tab, Shift+Tab, ...), KEYS Downs a run, in
-# RUNS runs of a fresh program. Each key is timed by the program's processor
+# RUNS runs of a fresh program, each run on fonts of its own: run N starts
+# (N - 1) x KEYS fonts down the list (untimed), so no run walks the fonts
+# another walked. Each key is timed by the program's processor
 # time (the first field of /proc/PID/task/*/schedstat, nanoseconds) from
 # before the press until the program has settled: every thread asleep and the
 # time unchanged for a while, bounded by a time-out.
@@ -110,9 +112,15 @@ while [ "$run" -le "$runs" ]; do
     sleep 0.01
   done
   xdotool windowfocus --sync "$win"
-  # The focus into the file list and its first font, untimed.
+  # The focus into the file list and the run's first font, untimed.
   : >"$scratch/warm"
   press alt+f "$scratch/warm"; press Home "$scratch/warm"
+  skip=$(((run - 1) * keys % (count - keys)))
+  if [ "$skip" -gt 0 ]; then
+    before=$(probe "$pid" | cut -d' ' -f1)
+    xdotool key --delay 2 --repeat "$skip" Down
+    settle "$before"
+  fi
   first_fot=$(preview)
   : >"$scratch/down.$run"; : >"$scratch/tab.$run"
   i=0
@@ -127,7 +135,7 @@ while [ "$run" -le "$runs" ]; do
     echo "  run $run: the preview did not change (first '$first_fot', last '$last_fot')" >&2; exit 1
   fi
   kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=
-  printf "  run %d: Down %s ms, Tab %s ms (medians)\n" "$run" \
+  printf "  run %d (fonts %d to %d): Down %s ms, Tab %s ms (medians)\n" "$run" "$((skip + 2))" "$((skip + keys + 1))" \
     "$(median_ms "$scratch/down.$run")" "$(median_ms "$scratch/tab.$run")"
   cat "$scratch/down.$run" >>"$scratch/down.all"; cat "$scratch/tab.$run" >>"$scratch/tab.all"
   run=$((run + 1))

@@ -1,5 +1,6 @@
 #include "gdi/Colors.h"
 
+#include <atomic>
 #include <initializer_list>
 
 namespace platform::gdi {
@@ -39,7 +40,7 @@ constexpr uint32_t kSysColors[kSysColorCount] = {
 
 int Channel(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
 
-int NearestIndex(uint32_t rgb) {
+int ScanNearest(uint32_t rgb) {
     int best = 0;
     long bestDistance = -1;
     for (int i = 0; i < kPaletteSize; ++i) {
@@ -54,6 +55,24 @@ int NearestIndex(uint32_t rgb) {
         }
     }
     return best;
+}
+
+// The colours asked for lately and their nearest entries: every fill, text
+// run and inversion asks, a few colours over and over. Each slot is one word,
+// the colour in its low 24 bits, the index above it and a bit that says the
+// slot is filled, so a slot is read whole or not at all.
+constexpr int kMemoSlots = 64;
+constexpr uint32_t kFilled = 1u << 31;
+std::atomic<uint32_t> memo[kMemoSlots];
+
+int NearestIndex(uint32_t rgb) {
+    rgb &= 0xFFFFFF;
+    std::atomic<uint32_t>& slot = memo[(rgb * 0x9E3779B1u) >> 26];
+    uint32_t held = slot.load(std::memory_order_relaxed);
+    if ((held & kFilled) && (held & 0xFFFFFF) == rgb) return static_cast<int>((held >> 24) & 0x0F);
+    int index = ScanNearest(rgb);
+    slot.store(kFilled | static_cast<uint32_t>(index) << 24 | rgb, std::memory_order_relaxed);
+    return index;
 }
 
 }  // namespace

@@ -38,21 +38,46 @@ GuardedRead OpenGuarded(const std::string& hostPath, size_t cap, GuardedFile& fi
     return GuardedRead::Ok;
 }
 
+namespace {
+
+// Up to `capacity` bytes of the file from its start into `buffer`; the count
+// read (less when the file shrank meanwhile), or -1 on an error.
+long ReadWhole(int fd, char* buffer, size_t capacity) {
+    size_t got = 0;
+    while (got < capacity) {
+        // pread: the whole file from its start, whoever read it before.
+        ssize_t n = pread(fd, buffer + got, capacity - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;  // shrunk meanwhile
+        got += static_cast<size_t>(n);
+    }
+    return static_cast<long>(got);
+}
+
+}  // namespace
+
 GuardedRead ReadOpened(const GuardedFile& file, std::string& bytes) {
     bytes.clear();
     if (file.fd_ < 0) return GuardedRead::Failed;
     std::string buffer(static_cast<size_t>(file.info_.st_size), '\0');
-    size_t got = 0;
-    while (got < buffer.size()) {
-        // pread: the whole file from its start, whoever read it before.
-        ssize_t n = pread(file.fd_, &buffer[got], buffer.size() - got, static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return GuardedRead::Failed;
-        if (n == 0) break;  // shrunk meanwhile
-        got += static_cast<size_t>(n);
-    }
-    buffer.resize(got);
+    long got = ReadWhole(file.fd_, &buffer[0], buffer.size());
+    if (got < 0) return GuardedRead::Failed;
+    buffer.resize(static_cast<size_t>(got));
     bytes = std::move(buffer);
+    return GuardedRead::Ok;
+}
+
+GuardedRead ReadOpened(const GuardedFile& file, std::unique_ptr<unsigned char[]>& bytes, size_t& size) {
+    bytes.reset();
+    size = 0;
+    if (file.fd_ < 0) return GuardedRead::Failed;
+    const size_t capacity = static_cast<size_t>(file.info_.st_size);
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[capacity > 0 ? capacity : 1]);
+    long got = ReadWhole(file.fd_, reinterpret_cast<char*>(buffer.get()), capacity);
+    if (got < 0) return GuardedRead::Failed;
+    bytes = std::move(buffer);
+    size = static_cast<size_t>(got);
     return GuardedRead::Ok;
 }
 

@@ -7,6 +7,7 @@
 #define GLYVANT_PLATFORM_KERNEL_GUARDED_OPEN_H
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include <sys/stat.h>
@@ -32,6 +33,7 @@ public:
 private:
     friend GuardedRead OpenGuarded(const std::string&, size_t, GuardedFile&);
     friend GuardedRead ReadOpened(const GuardedFile&, std::string&);
+    friend GuardedRead ReadOpened(const GuardedFile&, std::unique_ptr<unsigned char[]>&, size_t&);
     int fd_ = -1;
     struct stat info_ {};
 };
@@ -45,6 +47,10 @@ GuardedRead OpenGuarded(const std::string& hostPath, size_t cap, GuardedFile& fi
 // meanwhile cannot push the read past the cap (one shrunk gives what is left).
 // bytes is cleared on any outcome but Ok.
 GuardedRead ReadOpened(const GuardedFile& file, std::string& bytes);
+// The same into a block left unfilled until the read fills it: a font file is
+// read whole at every selection, and zeroing a string of its size first cost
+// as much as the program's own work on the file. size is what was read.
+GuardedRead ReadOpened(const GuardedFile& file, std::unique_ptr<unsigned char[]>& bytes, size_t& size);
 
 }  // namespace platform
 

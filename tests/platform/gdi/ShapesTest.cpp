@@ -91,6 +91,28 @@ TEST_F(ShapesTest, ColoursAreTheDisplaysSixteen) {
     for (const auto& c : scheme) EXPECT_EQ(GetSysColor(c.index), c.color) << c.index;
 }
 
+// The nearest entry is remembered for colours asked before: a colour asked
+// again, after thousands of others, still gets its own entry.
+TEST_F(ShapesTest, EveryColourGetsItsOwnNearestEntryInAnyOrder) {
+    struct {
+        COLORREF asked, nearest;
+    } cases[] = {
+        {RGB(100, 100, 100), RGB(128, 128, 128)}, {RGB(200, 200, 200), RGB(192, 192, 192)},
+        {RGB(250, 10, 10), RGB(255, 0, 0)},       {RGB(120, 0, 10), RGB(128, 0, 0)},
+        {RGB(0, 0, 0), RGB(0, 0, 0)},             {RGB(255, 255, 255), RGB(255, 255, 255)},
+        {RGB(0, 200, 220), RGB(0, 255, 255)},     {RGB(40, 30, 140), RGB(0, 0, 128)},
+    };
+    std::vector<COLORREF> grid, first;
+    for (int r = 0; r < 256; r += 15)
+        for (int g = 0; g < 256; g += 15)
+            for (int b = 0; b < 256; b += 15) grid.push_back(RGB(r, g, b));
+    for (COLORREF c : grid) first.push_back(GetNearestColor(dc, c));
+    for (size_t i = grid.size(); i-- > 0;)
+        ASSERT_EQ(GetNearestColor(dc, grid[i]), first[i]) << std::hex << grid[i];
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& c : cases) EXPECT_EQ(GetNearestColor(dc, c.asked), c.nearest) << std::hex << c.asked;
+}
+
 TEST_F(ShapesTest, DeviceCapsAreTheVgaDisplay) {
     struct {
         int index, value;
