@@ -194,6 +194,9 @@ constexpr FT_Pos kMaxGlyphPixels = 4096;
 // or an oversized outline, gives false.
 bool LoadOutline(const RealizedFont::Impl& impl, uint8_t ch, const FT_Matrix* transform,
                  FT_Vector& advance) {
+    // Loading and hinting is most of what drawing text costs: tests see
+    // that the ink check, the measuring and the drawing share one load.
+    trace::Record("LoadGlyph", {ch}, "", 0);
     FT_Face face = impl.face;
     if (impl.size) FT_Activate_Size(impl.size);  // the shared face serves other sizes too
     FT_UInt index = FT_Get_Char_Index(face, ch);
@@ -246,6 +249,7 @@ int RoundPixels(FT_Pos value) { return static_cast<int>((value + 32) >> 6); }
 
 // A strike's glyph as it is drawn: the character's bitmap and advance.
 bool LoadStrikeGlyph(const RealizedFont::Impl& impl, uint8_t ch, FT_Vector& advance) {
+    trace::Record("LoadGlyph", {ch}, "", 0);
     FT_UInt index = FT_Get_Char_Index(impl.face, ch);
     if (FT_Load_Glyph(impl.face, index, FT_LOAD_DEFAULT) != 0) return false;
     advance = impl.face->glyph->advance;

@@ -3,6 +3,7 @@
 // so that a program can tell a font whose glyphs cannot be drawn. Damaged
 // fonts are drawn without a crash or a hang.
 #include <functional>
+#include <map>
 
 #include "FixtureFontMachine.h"
 
@@ -163,6 +164,30 @@ TEST_F(GlyphOutlineTest, TheBitmapIsWhatTextDrawingDraws) {
     EXPECT_EQ(gm.gmBlackBoxX, 1u);
     EXPECT_EQ(gm.gmBlackBoxY, 1u);
     EXPECT_EQ(gm.gmCellIncX, Width(" "));
+}
+
+// What a program does with a font it shows (the ink check, measuring for word
+// wrap, drawing, the widths of its metrics, drawing again) loads each glyph
+// from the file once.
+TEST_F(GlyphOutlineTest, EachGlyphIsLoadedOnceWhateverAsksForIt) {
+    Select(BuildDrawableFont());
+    const char sample[] = "AB BA ABBA BAB A";
+    platform::TraceStart();
+    GLYPHMETRICS gm{};
+    std::vector<uint8_t> bits;
+    ASSERT_NE(Bitmap('A', gm, bits), GDI_ERROR);
+    RECT narrow{0, 0, int16_t(3 * Width("AB")), 200};
+    DrawText(dc, sample, -1, &narrow, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    TEXTMETRIC tm = Metrics();
+    DrawText(dc, sample, -1, &narrow, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    ASSERT_NE(Bitmap('B', gm, bits), GDI_ERROR);
+    platform::TraceStop();
+    EXPECT_GT(tm.tmMaxCharWidth, 0);
+    std::map<long, int> loads;
+    for (const platform::TraceEntry& e : platform::Trace())
+        if (e.call == "LoadGlyph") ++loads[e.args.at(0)];
+    for (unsigned char c : {'A', 'B', ' '}) EXPECT_EQ(loads[c], 1) << c;
+    for (const auto& [c, n] : loads) EXPECT_EQ(n, 1) << "character " << c;
 }
 
 TEST_F(GlyphOutlineTest, TheMatrixTransformsTheGlyphAndItsAdvance) {
