@@ -1,6 +1,6 @@
 // Writing a new .FOT file whole or not at all, and lasting once written: its
 // bytes reach the disk before it gets its name, and the folder's new entry
-// after.
+// after; in the TEMP directory, whose files are scratch, neither is flushed.
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -12,6 +12,7 @@
 #include "dos/DosMachine.h"
 #include "gdi/FontResources.h"
 #include "kernel/HostWrite.h"
+#include "kernel/ScratchFolder.h"
 #include "kernel/TempFiles.h"
 #include "trace/FileSteps.h"
 
@@ -26,17 +27,19 @@ std::string FolderOf(const std::string& host) {
 
 enum class Unnamed { Placed, NotPlaced, Unsupported };
 
-// Written into a file of no name in the folder, which then gets its name in
-// one step (O_TMPFILE, linked through /proc): no temporary name ever shows in
-// the folder, and nothing is left behind if the process dies. Unsupported
+// Written (and flushed, when it is to last) into a file of no name in the
+// folder, which then gets its name in one step (O_TMPFILE, linked through
+// /proc): no temporary name ever shows in the folder, and nothing is left
+// behind if the process dies. Unsupported
 // where the host has no O_TMPFILE or no /proc; a failed write or flush, or a
 // file of that name there first, is NotPlaced.
-Unnamed WriteUnnamed(const std::string& folder, const std::string& hostPath, const std::string& bytes) {
+Unnamed WriteUnnamed(const std::string& folder, const std::string& hostPath, const std::string& bytes,
+                     bool lasting) {
     steps::Before(steps::Step::Create, folder);
     int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0) return Unnamed::Unsupported;
     Unnamed result = Unnamed::NotPlaced;
-    if (WriteAllToHost(fd, bytes) && SyncHostFile(fd)) {
+    if (WriteAllToHost(fd, bytes) && (!lasting || SyncHostFile(fd))) {
         std::string self = "/proc/self/fd/" + std::to_string(fd);
         steps::Before(steps::Step::Link, hostPath);
         if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hostPath.c_str(), AT_SYMLINK_FOLLOW) == 0)
@@ -52,12 +55,12 @@ Unnamed WriteUnnamed(const std::string& folder, const std::string& hostPath, con
 // start to sweep away; link() never replaces, so a file that appeared
 // meanwhile is kept. Host file systems without hard links get a rename,
 // after the same check.
-bool WriteNamed(const std::string& hostPath, const std::string& bytes) {
+bool WriteNamed(const std::string& hostPath, const std::string& bytes, bool lasting) {
     std::string temp = TempFileFor(hostPath);
     steps::Before(steps::Step::Create, temp);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool written = WriteAllToHost(fd, bytes) && SyncHostFile(fd);
+    bool written = WriteAllToHost(fd, bytes) && (!lasting || SyncHostFile(fd));
     written = close(fd) == 0 && written;
     bool placed = false;
     if (written) {
@@ -78,9 +81,10 @@ std::string BaseOf(const std::string& host) { return host.substr(host.rfind('/')
 
 bool WriteNewFile(const std::string& hostPath, const std::string& bytes) {
     std::string folder = FolderOf(hostPath);
-    switch (WriteUnnamed(folder, hostPath, bytes)) {
+    const bool lasting = !IsScratchFolder(folder);
+    switch (WriteUnnamed(folder, hostPath, bytes, lasting)) {
     case Unnamed::Placed:
-        SyncHostFolder(folder);
+        if (lasting) SyncHostFolder(folder);
         dos::FileMade(folder, BaseOf(hostPath));
         return true;
     case Unnamed::NotPlaced:
@@ -88,8 +92,8 @@ bool WriteNewFile(const std::string& hostPath, const std::string& bytes) {
     case Unnamed::Unsupported:
         break;
     }
-    bool placed = WriteNamed(hostPath, bytes);
-    if (placed) SyncHostFolder(folder);
+    bool placed = WriteNamed(hostPath, bytes, lasting);
+    if (placed && lasting) SyncHostFolder(folder);
     dos::Invalidate(folder);
     return placed;
 }

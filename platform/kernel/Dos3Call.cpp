@@ -7,6 +7,7 @@
 #include "kernel/HostWrite.h"
 #include "kernel/RegionLocks.h"
 #include "kernel/RenameFile.h"
+#include "kernel/ScratchFolder.h"
 #include "kernel/TempFile.h"
 #include "trace/FileSteps.h"
 #include "trace/TraceLog.h"
@@ -82,7 +83,9 @@ CallResult DeleteFile(DOSREGS& regs) {
         if (result.error) {
             dos::Invalidate(folder);
         } else {
-            SyncHostFolder(folder);  // the removal lasts: an undone install stays undone
+            // The removal lasts (an undone install stays undone), but for
+            // the TEMP directory's scratch files.
+            if (!IsScratchFolder(folder)) SyncHostFolder(folder);
             dos::FileRemoved(folder, std::string_view(file.host).substr(slash + 1));
         }
     }

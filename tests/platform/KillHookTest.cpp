@@ -148,7 +148,8 @@ int DosCall(WORD ax, const char* dsdx, const char* esdi = nullptr) {
 
 // A change of a folder's entries is flushed, and a file's bytes before they
 // get their name: the last steps of each change, as the list shows them
-// (the store of 8.3 names may write first).
+// (the store of 8.3 names may write first). A removal from the TEMP
+// directory is not.
 TEST_F(KillHookTest, EachChangeIsOnTheDiskBeforeTheNextAndItsFolderAfter) {
     const std::string fonts = Folder(), temp = machine.SystemDrive() + "/temp";
     struct Change {
@@ -163,6 +164,9 @@ TEST_F(KillHookTest, EachChangeIsOnTheDiskBeforeTheNextAndItsFolderAfter) {
          {"link " + fonts + "/b.ttf", "unlink " + temp + "/b.tmp", "fsync " + fonts, "fsync " + temp}},
         {"a delete", [] { return DosCall(0x4100, "C:\\FONTS\\OLD.FOT"); },
          {"unlink " + fonts + "/old.fot", "fsync " + fonts}},
+        // The TEMP directory's files are scratch: nothing there outlasts a start.
+        {"a delete in the TEMP directory", [] { return DosCall(0x4100, "C:\\TEMP\\OLD.FOT"); },
+         {"unlink " + temp + "/old.fot"}},
         {"a copy committed", [] {
              HFILE copy = _lcreat("C:\\FONTS\\COPY.TTF", 0);
              bool ok = _lwrite(copy, "font", 4) == 4;
@@ -178,6 +182,7 @@ TEST_F(KillHookTest, EachChangeIsOnTheDiskBeforeTheNextAndItsFolderAfter) {
         WriteHostFile(fonts + "/a.tmp", "a");
         WriteHostFile(temp + "/b.tmp", "b");
         WriteHostFile(fonts + "/old.fot", "old");
+        WriteHostFile(temp + "/old.fot", "old");
         std::vector<std::string> listed = testhelp::StepsOf(change.action, machine.Host("steps"));
         if (listed.size() > change.steps.size()) listed.erase(listed.begin(), listed.end() - change.steps.size());
         EXPECT_EQ(listed, change.steps) << change.what;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 
@@ -149,6 +150,21 @@ TEST_F(FontResourceTest, AResourceIsOnTheDiskBeforeItsNameAndItsEntryAfter) {
     ASSERT_NE(link, steps.begin());
     EXPECT_EQ(link[-1].rfind("fsync ", 0), 0u) << link[-1];
     EXPECT_EQ(steps.back(), "fsync " + C("tmp"));
+}
+
+// In the TEMP directory, whose files are scratch (a preview's resource is
+// made and removed there at every selection), neither the file nor the
+// folder is flushed; the file is there all the same. (The platform's own
+// records in its data folder still are.)
+TEST_F(FontResourceTest, AResourceInTheTempDirectoryIsNotFlushed) {
+    std::filesystem::create_directories(C("temp"));
+    std::vector<std::string> steps = testhelp::StepsOf(
+        [] { return CreateScalableFontResource(0, "C:\\TEMP\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", "") ? 0 : 1; },
+        machine.Host("steps"));
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "link " + C("temp/serif.fot")), steps.end());
+    for (const std::string& step : steps) EXPECT_NE(step.rfind("fsync " + C("temp"), 0), 0u) << step;
+    FotContents written;
+    EXPECT_EQ(DecodeFot(testhelp::ReadHostFile(C("temp/serif.fot")), written), FotCheck::Ok);
 }
 
 TEST_F(FontResourceTest, BareNameIsFoundThroughTheCurrentPathAndRecordedAsGiven) {
