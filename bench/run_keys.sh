@@ -12,6 +12,11 @@
 # time (the first field of /proc/PID/task/*/schedstat, nanoseconds) from
 # before the press until the program has settled: every thread asleep and the
 # time unchanged for a while, bounded by a time-out.
+# The floor of a Down, timed beside each run (before it in odd runs, after it
+# in even ones): keys_floor drawing the sample of each font of the run's slice
+# of the corpus (in the list's order, as app_bench lists it) with FreeType
+# directly, at the program's default sample (16
+# points, 21 pixels, in the pane's 236 x 108), its processor time per font.
 #   sh bench/run_keys.sh BUILD_DIR [RUNS [KEYS]]
 set -eu
 if [ $# -lt 1 ] || [ $# -gt 3 ]; then
@@ -23,7 +28,7 @@ runs=${2:-7}
 keys=${3:-50}
 root=$(cd "$(dirname "$0")/.." && pwd)
 sh "$root/tools/deps.sh" xvfb xdotool
-cmake --build "$build" --target glyvant -j 4 >/dev/null
+cmake --build "$build" --target glyvant keys_floor app_bench -j 4 >/dev/null
 scratch="$build/bench-keys"
 rm -rf "$scratch"; mkdir -p "$scratch/corpus"
 # The corpus bench/run.sh lists, or every installed .ttf file.
@@ -92,12 +97,30 @@ press() {
 # The current preview file in the program's TEMP directory.
 preview() { find "$XDG_DATA_HOME/glyvant/c/temp" -iname '*.fot' 2>/dev/null | head -n 1; }
 
-median_ms() {  # median_ms FILE: the median of its nanosecond lines, in ms
+median_ns() {  # median_ns FILE: the median of its nanosecond lines
   sort -n "$1" | awk '{ v[NR] = $1 } END {
-    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.2f", m / 1e6 }'
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.0f", m }'
+}
+median_ms() { awk -v n="$(median_ns "$1")" 'BEGIN { printf "%.2f", n / 1e6 }'; }
+
+# floor RUN SKIP: the floor over the fonts the run walks, its per-font times
+# appended to floor.all, its median printed.
+floor() {
+  sed -n "$(($2 + 2)),$(($2 + keys + 1))p" "$scratch/list" >"$scratch/slice"
+  # shellcheck disable=SC2046  # one argument a file; the names have no blanks
+  "$build/bin/keys_floor" 21 236 108 $(cat "$scratch/slice") >"$scratch/floor.$1"
+  sed 1d "$scratch/floor.$1" | awk '{ printf "%.0f\n", $1 * 1e6 }' >>"$scratch/floor.all"
+  sed -n 's/^floor \([0-9.]*\) ms.*/\1/p' "$scratch/floor.$1"
 }
 
+# The list's files in its order (its 8.3 names sort otherwise than the
+# host's), from the program's own list on the offscreen host.
+(cd "$scratch/corpus" && XDG_DATA_HOME="$scratch/list-home" GLYVANT_BENCH_LIST="$scratch/list" \
+  "$build/bin/app_bench" 1 >/dev/null)
+[ -s "$scratch/list" ] || { echo "app_bench listed no files" >&2; exit 1; }
+
 timeouts=0
+: >"$scratch/floor.all"
 echo "processor time per key, sdl host, $count fonts in the folder, $runs runs of $keys Downs, $((2 * keys)) Tabs:"
 : >"$scratch/down.all"; : >"$scratch/tab.all"
 run=1
@@ -116,6 +139,7 @@ while [ "$run" -le "$runs" ]; do
   : >"$scratch/warm"
   press alt+f "$scratch/warm"; press Home "$scratch/warm"
   skip=$(((run - 1) * keys % (count - keys)))
+  [ $((run % 2)) -eq 1 ] && floor_ms=$(floor "$run" "$skip")
   if [ "$skip" -gt 0 ]; then
     before=$(probe "$pid" | cut -d' ' -f1)
     xdotool key --delay 2 --repeat "$skip" Down
@@ -135,11 +159,15 @@ while [ "$run" -le "$runs" ]; do
     echo "  run $run: the preview did not change (first '$first_fot', last '$last_fot')" >&2; exit 1
   fi
   kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=
-  printf "  run %d (fonts %d to %d): Down %s ms, Tab %s ms (medians)\n" "$run" "$((skip + 2))" "$((skip + keys + 1))" \
-    "$(median_ms "$scratch/down.$run")" "$(median_ms "$scratch/tab.$run")"
+  [ $((run % 2)) -eq 0 ] && floor_ms=$(floor "$run" "$skip")
+  printf "  run %d (fonts %d to %d): Down %s ms, Tab %s ms, floor %s ms (medians)\n" "$run" "$((skip + 2))" \
+    "$((skip + keys + 1))" "$(median_ms "$scratch/down.$run")" "$(median_ms "$scratch/tab.$run")" "$floor_ms"
   cat "$scratch/down.$run" >>"$scratch/down.all"; cat "$scratch/tab.$run" >>"$scratch/tab.all"
   run=$((run + 1))
 done
 [ "$timeouts" -eq 0 ] || echo "  $timeouts keys did not settle within 5 s (counted as far as they went)"
 echo "CPU per key on sdl (Down, new preview): median $(median_ms "$scratch/down.all") ms"
 echo "CPU per key on sdl (Tab, focus moves): median $(median_ms "$scratch/tab.all") ms"
+echo "FreeType floor per font (the same fonts, drawn directly): median $(median_ms "$scratch/floor.all") ms"
+awk -v d="$(median_ns "$scratch/down.all")" -v f="$(median_ns "$scratch/floor.all")" \
+  'BEGIN { printf "CPU per Down / FreeType floor: %.2fx (target 1.5)\n", d / f }'

@@ -1,0 +1,51 @@
+// The floor of a Down in run_keys.sh: the processor time a bare FreeType
+// program takes to draw the sample of each font the run walked (DirectSample.h).
+//   keys_floor PIXELS WIDTH HEIGHT FILE...
+// Prints "floor N.NNN ms per font (median of N)", then each font's time.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/Settings.h"
+#include "bench/DirectSample.h"
+
+namespace {
+
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: keys_floor PIXELS WIDTH HEIGHT FILE...\n");
+        return 2;
+    }
+    const int pixels = std::atoi(argv[1]), width = std::atoi(argv[2]), height = std::atoi(argv[3]);
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return 1;
+    std::vector<unsigned char> buffer;
+    std::vector<double> ms;
+    for (int i = 4; i < argc; ++i) {
+        double t0 = CpuMs();
+        DrawDirect(library, argv[i], DefaultSampleText, pixels, width, height, buffer);
+        ms.push_back(CpuMs() - t0);
+    }
+    FT_Done_FreeType(library);
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    size_t n = sorted.size();
+    double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    std::printf("floor %.3f ms per font (median of %zu)\n", median, n);
+    for (size_t i = 0; i < ms.size(); ++i) std::printf("%.6f %s\n", ms[i], argv[i + 4]);
+    return 0;
+}
