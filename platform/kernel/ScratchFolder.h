@@ -11,7 +11,8 @@
 namespace platform {
 
 // Whether hostDir is the host folder the DOS environment's TEMP names. False
-// when there is no TEMP, or its drive is not ready.
+// when there is no TEMP, its drive is not ready, or it names the Windows or
+// the system directory.
 bool IsScratchFolder(const std::string& hostDir);
 
 }  // namespace platform

@@ -154,17 +154,33 @@ TEST_F(FontResourceTest, AResourceIsOnTheDiskBeforeItsNameAndItsEntryAfter) {
 
 // In the TEMP directory, whose files are scratch (a preview's resource is
 // made and removed there at every selection), neither the file nor the
-// folder is flushed; the file is there all the same. (The platform's own
-// records in its data folder still are.)
+// folder is flushed; the file is there all the same. A TEMP that names the
+// system directory is no scratch. (The platform's own records in its data
+// folder are flushed either way.)
 TEST_F(FontResourceTest, AResourceInTheTempDirectoryIsNotFlushed) {
-    std::filesystem::create_directories(C("temp"));
-    std::vector<std::string> steps = testhelp::StepsOf(
-        [] { return CreateScalableFontResource(0, "C:\\TEMP\\SERIF.FOT", "C:\\FONTS\\SERIF.TTF", "") ? 0 : 1; },
-        machine.Host("steps"));
-    EXPECT_NE(std::find(steps.begin(), steps.end(), "link " + C("temp/serif.fot")), steps.end());
-    for (const std::string& step : steps) EXPECT_NE(step.rfind("fsync " + C("temp"), 0), 0u) << step;
-    FotContents written;
-    EXPECT_EQ(DecodeFot(testhelp::ReadHostFile(C("temp/serif.fot")), written), FotCheck::Ok);
+    struct {
+        const char* temp;  // GLYVANT_TEMP
+        const char* resource;
+        const char* folder;  // on C:
+        bool flushed;
+    } cases[] = {
+        {"C:\\TEMP", "C:\\TEMP\\SERIF.FOT", "temp", false},
+        {"C:\\WINDOWS\\SYSTEM", "C:\\WINDOWS\\SYSTEM\\SERIF.FOT", "windows/system", true},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(C(c.folder));
+        machine.SetEnv("GLYVANT_TEMP", c.temp);
+        const char* resource = c.resource;
+        std::vector<std::string> steps = testhelp::StepsOf(
+            [resource] { return CreateScalableFontResource(0, resource, "C:\\FONTS\\SERIF.TTF", "") ? 0 : 1; },
+            machine.Host("steps"));
+        const std::string fot = C(c.folder) + "/serif.fot";
+        EXPECT_NE(std::find(steps.begin(), steps.end(), "link " + fot), steps.end()) << c.temp;
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), "fsync " + C(c.folder)), c.flushed ? 1 : 0) << c.temp;
+        FotContents written;
+        EXPECT_EQ(DecodeFot(testhelp::ReadHostFile(fot), written), FotCheck::Ok) << c.temp;
+        std::remove(fot.c_str());
+    }
 }
 
 TEST_F(FontResourceTest, BareNameIsFoundThroughTheCurrentPathAndRecordedAsGiven) {
