@@ -24,14 +24,15 @@ unsigned char FoldCase(unsigned char c) {
     return c;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    a = Trim(a);
-    b = Trim(b);
+// Names already trimmed: most lines differ in length, found before any folding.
+bool SameTrimmedName(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return FoldCase(static_cast<unsigned char>(x)) == FoldCase(static_cast<unsigned char>(y));
            });
 }
+
+bool SameName(std::string_view a, std::string_view b) { return SameTrimmedName(Trim(a), Trim(b)); }
 
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
@@ -116,15 +117,18 @@ IniDocument::Range IniDocument::RangeAt(size_t header) const {
     return Range{header, end};
 }
 
+// Line names are kept trimmed; the name asked for is trimmed once.
 std::optional<IniDocument::Range> IniDocument::FindSection(std::string_view section) const {
+    section = Trim(section);
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && SameName(lines_[i].name, section)) return RangeAt(i);
+        if (lines_[i].kind == Kind::Section && SameTrimmedName(lines_[i].name, section)) return RangeAt(i);
     return std::nullopt;
 }
 
 std::optional<size_t> IniDocument::FindKey(const Range& range, std::string_view key) const {
+    key = Trim(key);
     for (size_t i = range.header + 1; i < range.end; ++i)
-        if (lines_[i].kind == Kind::Key && SameName(lines_[i].name, key)) return i;
+        if (lines_[i].kind == Kind::Key && SameTrimmedName(lines_[i].name, key)) return i;
     return std::nullopt;
 }
 
