@@ -9,7 +9,11 @@
 //   direct  the same sample, word-wrapped and centred, drawn with FreeType
 //           straight into a buffer per font; the ratio per font, median.
 //
-//   app_bench [SELECTIONS]    run in the folder of fonts; default 1000
+//   install with a second argument "install", each selected font is then
+//           installed (the Install button's command), so memory is measured
+//           over installs; the folder must hold fonts of as many names.
+//
+//   app_bench [SELECTIONS [install]]    run in the folder of fonts; default 1000
 #include <offscreen_driver.h>
 #include <platform_ext.h>
 #include <windows.h>
@@ -96,6 +100,7 @@ struct Run {
     std::vector<Memory> memory;
     int failures = 0;                    // message boxes closed
     int pixelHeight = 0;                 // the sample font's character height
+    bool installing = false;             // each selected font installed too
 };
 
 Run run;
@@ -106,6 +111,7 @@ Step FirstPaint() {
         HWND main = MainWindow();
         if (main == 0 || !Painted(main) || !Painted(SamplePaneWindow(main))) return false;
         run.startMs = Ms(Clock::now() - run.mainEntry);
+        run.memory.push_back(ReadMemory(0));
         HWND list = GetDlgItem(main, IdFileList);
         std::string source = Text(GetDlgItem(main, IdSourceEdit));
         if (!source.empty() && source.back() != '\\') source += '\\';
@@ -213,14 +219,14 @@ void TimeDirect(size_t selection) {
 }
 
 // Selects file after file and times each to the end of the pane's paint.
-Step SelectEach(size_t selections) {
+Step SelectEach(size_t selections, bool install) {
     struct State {
         size_t done = 0;
         bool waiting = false;
         Clock::time_point t0;
     };
     auto state = std::make_shared<State>();
-    return [state, selections] {
+    return [state, selections, install] {
         HWND main = MainWindow();
         if (run.hostPaths.empty() || main == 0) return true;
         HWND active = GetActiveWindow();
@@ -238,6 +244,9 @@ Step SelectEach(size_t selections) {
             // even selections and precedes the odd ones, so that neither
             // side always finds the file the other has just read.
             if (state->done % 2 == 0) TimeDirect(state->done);
+            // The install runs its message box, if any, in a modal loop that
+            // runs this step again: the box is closed above.
+            if (install) SendMessage(main, WM_COMMAND, IdInstall, 0);
             size_t n = ++state->done;
             if (n == 10 || n == 100 || n == 1000 || n == selections) run.memory.push_back(ReadMemory(n));
             if (n == selections) return true;
@@ -284,7 +293,7 @@ void Report(size_t selections) {
     std::printf("ratio ShowFont path / FreeType directly, median of per-font ratios: %.2f\n",
                 Median(ratios));
 
-    std::printf("memory:%10s %10s %10s\n", "selections", "VmHWM kB", "VmRSS kB");
+    std::printf("memory:%10s %10s %10s\n", run.installing ? "installs" : "selections", "VmHWM kB", "VmRSS kB");
     for (const Memory& m : run.memory)
         std::printf("       %10zu %10ld %10ld\n", m.selections, m.hwmKb, m.rssKb);
     if (run.memory.size() >= 2) {
@@ -295,6 +304,16 @@ void Report(size_t selections) {
                     a.selections, b.selections, per, b.selections, run.memory.front().selections,
                     double(b.rssKb) / double(run.memory.front().rssKb));
     }
+    // The figure: what the resident size still grows once the first 100
+    // fonts have filled the caches.
+    auto at = [](size_t n) {
+        for (const Memory& m : run.memory)
+            if (m.selections == n) return m.rssKb;
+        return -1L;
+    };
+    if (at(100) > 0 && at(1000) > 0)
+        std::printf("VmRSS growth from 100 to 1000 %s: %ld kB\n", run.installing ? "installs" : "selections",
+                    at(1000) - at(100));
     (void)selections;
 }
 
@@ -304,8 +323,9 @@ int main(int argc, char** argv) {
     run.mainEntry = Clock::now();
     size_t selections = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1000;
     if (selections == 0) selections = 1000;
+    run.installing = argc > 2 && std::string(argv[2]) == "install";
     platform::offscreen::Use();
-    platform::offscreen::Install({FirstPaint(), SelectEach(selections), QuitProgram()}, 600000);
+    platform::offscreen::Install({FirstPaint(), SelectEach(selections, run.installing), QuitProgram()}, 600000);
     static char commandLine[] = "";
     int result = WinMain(GetProgramInstance(), 0, commandLine, 1);
     if (!platform::offscreen::StepsDone() || platform::offscreen::TimedOut()) {
