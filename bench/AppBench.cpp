@@ -223,6 +223,7 @@ Step SelectEach(size_t selections, bool install) {
     struct State {
         size_t done = 0;
         bool waiting = false;
+        bool installing = false;  // the install of the font shown is posted
         Clock::time_point t0;
     };
     auto state = std::make_shared<State>();
@@ -236,7 +237,15 @@ Step SelectEach(size_t selections, bool install) {
             return false;
         }
         HWND pane = SamplePaneWindow(main);
-        if (state->waiting) {
+        // The install, posted like the selection so that its message box, if
+        // any, runs its modal loop from the program's loop and is closed above.
+        if (state->installing) {
+            if (!Painted(pane)) return false;
+            state->installing = false;
+            size_t n = state->done;
+            if (n == 10 || n == 100 || n == 1000 || n == selections) run.memory.push_back(ReadMemory(n));
+            if (n == selections) return true;
+        } else if (state->waiting) {
             if (!Painted(pane)) return false;
             run.selectMs.push_back(Ms(Clock::now() - state->t0));
             state->waiting = false;
@@ -244,10 +253,12 @@ Step SelectEach(size_t selections, bool install) {
             // even selections and precedes the odd ones, so that neither
             // side always finds the file the other has just read.
             if (state->done % 2 == 0) TimeDirect(state->done);
-            // The install runs its message box, if any, in a modal loop that
-            // runs this step again: the box is closed above.
-            if (install) SendMessage(main, WM_COMMAND, IdInstall, 0);
             size_t n = ++state->done;
+            if (install) {
+                PostMessage(main, WM_COMMAND, IdInstall, 0);
+                state->installing = true;
+                return false;
+            }
             if (n == 10 || n == 100 || n == 1000 || n == selections) run.memory.push_back(ReadMemory(n));
             if (n == selections) return true;
         }
