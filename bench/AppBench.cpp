@@ -299,6 +299,7 @@ void Report(size_t selections) {
     std::printf("select to painted sample, median per font: %.3f ms (all %zu selections: %.3f ms)\n",
                 Median(std::vector<double>(run.selectMs.begin(), run.selectMs.begin() + firstPass)),
                 run.selectMs.size(), Median(run.selectMs));
+    if (!run.selectMs.empty()) std::printf("the first selection to its painted sample: %.3f ms\n", run.selectMs.front());
     std::printf("FreeType directly (%d px, %d x %d), median per font: %.3f ms\n", run.pixelHeight,
                 width, height, Median(direct));
     std::printf("ratio ShowFont path / FreeType directly, median of per-font ratios: %.2f\n",

@@ -11,7 +11,8 @@ namespace {
 
 // The bytes of an open face and the file they came from.
 struct Held {
-    std::string bytes;
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;
     std::string hostPath;
 };
 
@@ -39,16 +40,16 @@ GuardedRead OpenFontFile(const std::string& hostPath, GuardedFile& file) {
 }
 
 FT_Face NewFaceFrom(const GuardedFile& file, const std::string& hostPath) {
-    auto held = std::make_unique<Held>(Held{std::string(), hostPath});
-    if (ReadOpened(file, held->bytes) != GuardedRead::Ok) {
+    auto held = std::make_unique<Held>(Held{nullptr, 0, hostPath});
+    if (ReadOpenedInto(file, held->bytes, held->size) != GuardedRead::Ok) {
         RecordRead(hostPath, -1);
         return nullptr;
     }
-    RecordRead(hostPath, static_cast<long>(held->bytes.size()));
+    RecordRead(hostPath, static_cast<long>(held->size));
     FT_Library library = FreeTypeLibrary();
     FT_Face face = nullptr;
-    if (!library || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(held->bytes.data()),
-                                       static_cast<FT_Long>(held->bytes.size()), 0, &face) != 0) {
+    if (!library || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(held->bytes.get()),
+                                       static_cast<FT_Long>(held->size), 0, &face) != 0) {
         RecordRelease(hostPath);
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "kernel/GuardedOpen.h"
 
 #include <cerrno>
+#include <memory>
 #include <utility>
 
 #include <fcntl.h>
@@ -38,21 +39,45 @@ GuardedRead OpenGuarded(const std::string& hostPath, size_t cap, GuardedFile& fi
     return GuardedRead::Ok;
 }
 
+namespace {
+
+// Reads up to size bytes from the file's start into buffer; -1 on an error.
+long long PreadWhole(int fd, char* buffer, size_t size) {
+    size_t got = 0;
+    while (got < size) {
+        // pread: the whole file from its start, whoever read it before.
+        ssize_t n = pread(fd, buffer + got, size - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;  // shrunk meanwhile
+        got += static_cast<size_t>(n);
+    }
+    return static_cast<long long>(got);
+}
+
+}  // namespace
+
 GuardedRead ReadOpened(const GuardedFile& file, std::string& bytes) {
     bytes.clear();
     if (file.fd_ < 0) return GuardedRead::Failed;
     std::string buffer(static_cast<size_t>(file.info_.st_size), '\0');
-    size_t got = 0;
-    while (got < buffer.size()) {
-        // pread: the whole file from its start, whoever read it before.
-        ssize_t n = pread(file.fd_, &buffer[got], buffer.size() - got, static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return GuardedRead::Failed;
-        if (n == 0) break;  // shrunk meanwhile
-        got += static_cast<size_t>(n);
-    }
-    buffer.resize(got);
+    long long got = PreadWhole(file.fd_, &buffer[0], buffer.size());
+    if (got < 0) return GuardedRead::Failed;
+    buffer.resize(static_cast<size_t>(got));
     bytes = std::move(buffer);
+    return GuardedRead::Ok;
+}
+
+GuardedRead ReadOpenedInto(const GuardedFile& file, std::unique_ptr<char[]>& bytes, size_t& size) {
+    bytes.reset();
+    size = 0;
+    if (file.fd_ < 0) return GuardedRead::Failed;
+    const size_t length = static_cast<size_t>(file.info_.st_size);
+    std::unique_ptr<char[]> buffer(new char[length > 0 ? length : 1]);  // not cleared: every byte kept is read
+    long long got = PreadWhole(file.fd_, buffer.get(), length);
+    if (got < 0) return GuardedRead::Failed;
+    bytes = std::move(buffer);
+    size = static_cast<size_t>(got);
     return GuardedRead::Ok;
 }
 

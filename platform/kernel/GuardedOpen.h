@@ -7,6 +7,7 @@
 #define GLYVANT_PLATFORM_KERNEL_GUARDED_OPEN_H
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include <sys/stat.h>
@@ -32,6 +33,7 @@ public:
 private:
     friend GuardedRead OpenGuarded(const std::string&, size_t, GuardedFile&);
     friend GuardedRead ReadOpened(const GuardedFile&, std::string&);
+    friend GuardedRead ReadOpenedInto(const GuardedFile&, std::unique_ptr<char[]>&, size_t&);
     int fd_ = -1;
     struct stat info_ {};
 };
@@ -45,6 +47,9 @@ GuardedRead OpenGuarded(const std::string& hostPath, size_t cap, GuardedFile& fi
 // meanwhile cannot push the read past the cap (one shrunk gives what is left).
 // bytes is cleared on any outcome but Ok.
 GuardedRead ReadOpened(const GuardedFile& file, std::string& bytes);
+// The same into a buffer of the file's size that is not cleared first (font
+// files are large and read whole, every byte kept); size receives the count.
+GuardedRead ReadOpenedInto(const GuardedFile& file, std::unique_ptr<char[]>& bytes, size_t& size);
 
 }  // namespace platform
 
