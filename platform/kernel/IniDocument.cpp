@@ -49,10 +49,13 @@ std::string_view DropQuotes(std::string_view value) {
 // listing of a file with thousands of sections fast.
 class UniqueNames {
 public:
-    void Add(const std::string& name) {
+    // Whether the name is new (and taken).
+    bool Add(const std::string& name) {
         std::string folded;
         for (char c : Trim(name)) folded += static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
-        if (seen_.insert(std::move(folded)).second) names_.push_back(name);
+        if (!seen_.insert(std::move(folded)).second) return false;
+        names_.push_back(name);
+        return true;
     }
     std::vector<std::string> Take() { return std::move(names_); }
 
@@ -137,9 +140,23 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
     if (!range) return std::nullopt;
     std::optional<size_t> at = FindKey(*range, key);
     if (!at) return std::nullopt;
-    const std::string& text = lines_[*at].text;
-    std::string_view value = std::string_view(text).substr(text.find('=') + 1);
+    return ValueOf(lines_[*at]);
+}
+
+std::string IniDocument::ValueOf(const Line& line) {
+    std::string_view value = std::string_view(line.text).substr(line.text.find('=') + 1);
     return std::string(DropQuotes(Trim(value)));
+}
+
+std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    UniqueNames names;
+    std::optional<Range> range = FindSection(section);
+    if (!range) return entries;
+    for (size_t i = range->header + 1; i < range->end; ++i)
+        if (lines_[i].kind == Kind::Key && names.Add(lines_[i].name))
+            entries.emplace_back(lines_[i].name, ValueOf(lines_[i]));
+    return entries;
 }
 
 std::vector<std::string> IniDocument::Sections() const {

@@ -139,6 +139,14 @@ std::shared_ptr<const IniDocument> ProfileDocument(const std::string& host, Prof
     return ReadAndKeep(host, read);
 }
 
+std::vector<std::pair<std::string, std::string>> ProfileEntries(const std::string& file, const std::string& section) {
+    ProfileLocation where = LocateProfile(file);
+    if (where.error != 0) return {};
+    ProfileRead read;
+    std::shared_ptr<const IniDocument> doc = ProfileDocument(where.host, read);
+    return doc ? doc->Entries(section) : std::vector<std::pair<std::string, std::string>>{};
+}
+
 void KeepWrittenProfile(const std::string& host, const std::string& bytes, IniDocument doc) {
     Keep(Kept{host, Stamp{}, false, bytes, std::make_shared<const IniDocument>(std::move(doc))});
 }

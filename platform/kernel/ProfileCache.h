@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kernel/IniDocument.h"
 #include "kernel/ProfileFile.h"
@@ -25,6 +27,11 @@ std::shared_ptr<const IniDocument> ProfileDocument(const std::string& host, Prof
 // This process replaced the file at host with bytes, doc's text: the next
 // read reads the file again and, finding these bytes, takes doc unparsed.
 void KeepWrittenProfile(const std::string& host, const std::string& bytes, IniDocument doc);
+
+// The keys of a section of the profile a DOS name locates (a bare name lies
+// in the Windows directory), each with its value as GetPrivateProfileString
+// gives it, from one look at the file; none when it cannot be read.
+std::vector<std::pair<std::string, std::string>> ProfileEntries(const std::string& file, const std::string& section);
 
 // Forgets every document (ResetMachine).
 void ForgetProfiles();
