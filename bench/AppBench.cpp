@@ -9,7 +9,11 @@
 //   direct  the same sample, word-wrapped and centred, drawn with FreeType
 //           straight into a buffer per font; the ratio per font, median.
 //
-//   app_bench [SELECTIONS]    run in the folder of fonts; default 1000
+//   install with a second argument "install", each selected font is then
+//           installed (the Install button's command), so memory is measured
+//           over installs; the folder must hold fonts of as many names.
+//
+//   app_bench [SELECTIONS [install]]    run in the folder of fonts; default 1000
 // With GLYVANT_BENCH_PICTURES=DIR the screen after each selection of the
 // first pass is written to DIR/NNNN.png, to compare the pictures of two
 // builds (those selections are then not timed against anything). With
@@ -102,6 +106,7 @@ struct Run {
     std::vector<Memory> memory;
     int failures = 0;                    // message boxes closed
     int pixelHeight = 0;                 // the sample font's character height
+    bool installing = false;             // each selected font installed too
 };
 
 Run run;
@@ -112,6 +117,7 @@ Step FirstPaint() {
         HWND main = MainWindow();
         if (main == 0 || !Painted(main) || !Painted(SamplePaneWindow(main))) return false;
         run.startMs = Ms(Clock::now() - run.mainEntry);
+        run.memory.push_back(ReadMemory(0));
         HWND list = GetDlgItem(main, IdFileList);
         std::string source = Text(GetDlgItem(main, IdSourceEdit));
         if (!source.empty() && source.back() != '\\') source += '\\';
@@ -159,14 +165,15 @@ void WritePicture(size_t selection) {
 }
 
 // Selects file after file and times each to the end of the pane's paint.
-Step SelectEach(size_t selections) {
+Step SelectEach(size_t selections, bool install) {
     struct State {
         size_t done = 0;
         bool waiting = false;
+        bool installing = false;  // the install of the font shown is posted
         Clock::time_point t0;
     };
     auto state = std::make_shared<State>();
-    return [state, selections] {
+    return [state, selections, install] {
         HWND main = MainWindow();
         if (run.hostPaths.empty() || main == 0) return true;
         HWND active = GetActiveWindow();
@@ -176,7 +183,15 @@ Step SelectEach(size_t selections) {
             return false;
         }
         HWND pane = SamplePaneWindow(main);
-        if (state->waiting) {
+        // The install, posted like the selection so that its message box, if
+        // any, runs its modal loop from the program's loop and is closed above.
+        if (state->installing) {
+            if (!Painted(pane)) return false;
+            state->installing = false;
+            size_t n = state->done;
+            if (n == 10 || n == 100 || n == 1000 || n == selections) run.memory.push_back(ReadMemory(n));
+            if (n == selections) return true;
+        } else if (state->waiting) {
             if (!Painted(pane)) return false;
             run.selectMs.push_back(Ms(Clock::now() - state->t0));
             state->waiting = false;
@@ -186,6 +201,11 @@ Step SelectEach(size_t selections) {
             // side always finds the file the other has just read.
             if (state->done % 2 == 0) TimeDirect(state->done);
             size_t n = ++state->done;
+            if (install) {
+                PostMessage(main, WM_COMMAND, IdInstall, 0);
+                state->installing = true;
+                return false;
+            }
             if (n == 10 || n == 100 || n == 1000 || n == selections) run.memory.push_back(ReadMemory(n));
             if (n == selections) return true;
         }
@@ -226,12 +246,13 @@ void Report(size_t selections) {
     std::printf("select to painted sample, median per font: %.3f ms (all %zu selections: %.3f ms)\n",
                 Median(std::vector<double>(run.selectMs.begin(), run.selectMs.begin() + firstPass)),
                 run.selectMs.size(), Median(run.selectMs));
+    if (!run.selectMs.empty()) std::printf("the first selection to its painted sample: %.3f ms\n", run.selectMs.front());
     std::printf("FreeType directly (%d px, %d x %d), median per font: %.3f ms\n", run.pixelHeight,
                 width, height, Median(direct));
     std::printf("ratio ShowFont path / FreeType directly, median of per-font ratios: %.2f\n",
                 Median(ratios));
 
-    std::printf("memory:%10s %10s %10s\n", "selections", "VmHWM kB", "VmRSS kB");
+    std::printf("memory:%10s %10s %10s\n", run.installing ? "installs" : "selections", "VmHWM kB", "VmRSS kB");
     for (const Memory& m : run.memory)
         std::printf("       %10zu %10ld %10ld\n", m.selections, m.hwmKb, m.rssKb);
     if (run.memory.size() >= 2) {
@@ -242,6 +263,16 @@ void Report(size_t selections) {
                     a.selections, b.selections, per, b.selections, run.memory.front().selections,
                     double(b.rssKb) / double(run.memory.front().rssKb));
     }
+    // The figure: what the resident size still grows once the first 100
+    // fonts have filled the caches.
+    auto at = [](size_t n) {
+        for (const Memory& m : run.memory)
+            if (m.selections == n) return m.rssKb;
+        return -1L;
+    };
+    if (at(100) > 0 && at(1000) > 0)
+        std::printf("VmRSS growth from 100 to 1000 %s: %ld kB\n", run.installing ? "installs" : "selections",
+                    at(1000) - at(100));
     (void)selections;
 }
 
@@ -251,8 +282,9 @@ int main(int argc, char** argv) {
     run.mainEntry = Clock::now();
     size_t selections = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1000;
     if (selections == 0) selections = 1000;
+    run.installing = argc > 2 && std::string(argv[2]) == "install";
     platform::offscreen::Use();
-    platform::offscreen::Install({FirstPaint(), SelectEach(selections), QuitProgram()}, 600000);
+    platform::offscreen::Install({FirstPaint(), SelectEach(selections, run.installing), QuitProgram()}, 600000);
     static char commandLine[] = "";
     int result = WinMain(GetProgramInstance(), 0, commandLine, 1);
     if (!platform::offscreen::StepsDone() || platform::offscreen::TimedOut()) {

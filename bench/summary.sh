@@ -22,6 +22,9 @@ run_window.log|^  offscreen  *\([0-9.][0-9.]*\)% of one core.*|0.5|%|idle CPU ov
 run_window.log|^  offscreen+caret  *\([0-9.][0-9.]*\)% of one core.*|0.5|%|idle CPU over 10 s, offscreen, caret
 run_window.log|^  sdl  *\([0-9.][0-9.]*\)% of one core.*|0.5|%|idle CPU over 10 s, sdl
 run_window.log|^  sdl+caret  *\([0-9.][0-9.]*\)% of one core.*|0.5|%|idle CPU over 10 s, sdl, caret
+run_start_installed.log|^start with 1000 installed / with none: \([0-9.][0-9.]*\)x.*|1.2|x|start with 1,000 installed vs none
+run_memory.log|^memory growth from 100 to 1000, installed: \(-*[0-9.][0-9.]*\) MB.*|8|MB|memory growth, 1,000 installed fonts viewed
+run_memory.log|^memory growth from 100 to 1000, installs: \(-*[0-9.][0-9.]*\) MB.*|8|MB|memory growth, 1,000 installs
 run.log|^ReadFontNames  *[0-9.]* us/file  *\([0-9.][0-9.]*\)x.*|1.5|x|ReadFontNames vs the minimal reader
 run.log|^fontnames vs floor  *\([0-9.][0-9.]*\)x.*|1.2|x|fontnames vs the minimal reader, wall
 run.log|^  Z: (host root), read afresh  *[0-9.]* ms  *[0-9.]* ms  *\([0-9.][0-9.]*\)x.*|2|x|links vs hard links, Z:, read afresh

@@ -10,6 +10,7 @@
 #include "support/PathStrings.h"
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -96,13 +97,16 @@ LPCSTR FontEntry::DisplayName() const {
     return (previewLoaded || installed) ? fullName.get() : nullptr;
 }
 
+// WIN.INI is read only when a preview file is there: most starts find none.
 void FontEntry::RemoveStalePreviews() {
     char dir[BufferBytes];
     PreviewDirectory(dir);
-    RegisteredResources registered;
+    std::optional<RegisteredResources> registered;
     for (UINT index = 0; index < PreviewNames; ++index) {
         char path[BufferBytes];
         PreviewName(dir, index, path);
-        if (!registered.Names(path)) DosDeleteFile(path);
+        if (!DosPathExists(path)) continue;
+        if (!registered) registered.emplace();
+        if (!registered->Names(path)) DosDeleteFile(path);
     }
 }

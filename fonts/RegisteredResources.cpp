@@ -21,17 +21,6 @@ LPCSTR FileNameOf(LPCSTR path) {
     return name;
 }
 
-// Both texts name the same file once made whole; texts that cannot be made
-// whole are compared as they are spelt.
-bool SameFile(LPCSTR a, LPCSTR b) {
-    char wholeA[DosPathMax + 1];
-    char wholeB[DosPathMax + 1];
-    if (NormalizeDosPath(a, nullptr, wholeA, sizeof wholeA) &&
-        NormalizeDosPath(b, nullptr, wholeB, sizeof wholeB))
-        return std::strcmp(wholeA, wholeB) == 0;
-    return SamePath(a, b);
-}
-
 }  // namespace
 
 RegisteredResources::RegisteredResources() {
@@ -40,15 +29,34 @@ RegisteredResources::RegisteredResources() {
     for (LPCSTR key = keys.data(); *key != '\0'; key += std::strlen(key) + 1) {
         char value[FontRegistrationBytes];
         GetProfileString(FontsSection, key, "", value, FontRegistrationBytes);
-        if (value[0] != '\0') values.emplace_back(value);
+        char whole[DosPathMax + 1];
+        if (value[0] == '\0') continue;
+        if (IsBareName(value)) {
+            bareNames.emplace_back(value);
+            continue;
+        }
+        paths.emplace_back(value);
+        if (NormalizeDosPath(value, nullptr, whole, sizeof whole))
+            wholePaths.emplace(whole);
+        else
+            unnormalised.emplace_back(value);
     }
 }
 
+// Paths that can both be made whole are compared so; any other pair as spelt.
 bool RegisteredResources::Names(LPCSTR path) const {
-    for (const std::string& value : values) {
-        LPCSTR text = value.c_str();
-        if (IsBareName(text) ? IsSystemDir(path) && SamePath(text, FileNameOf(path)) : SameFile(text, path))
-            return true;
+    if (!bareNames.empty() && IsSystemDir(path)) {
+        for (const std::string& name : bareNames)
+            if (SamePath(name.c_str(), FileNameOf(path))) return true;
     }
+    char whole[DosPathMax + 1];
+    if (!NormalizeDosPath(path, nullptr, whole, sizeof whole)) {
+        for (const std::string& value : paths)
+            if (SamePath(value.c_str(), path)) return true;
+        return false;
+    }
+    if (wholePaths.count(whole) != 0) return true;
+    for (const std::string& value : unnormalised)
+        if (SamePath(value.c_str(), path)) return true;
     return false;
 }

@@ -6,11 +6,12 @@
 #include <windows.h>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class RegisteredResources {
 public:
-    // Reads every value of the section.
+    // Reads every value of the section, each path made whole once here.
     RegisteredResources();
 
     // Whether a value names the resource file at path: a bare file name
@@ -19,7 +20,11 @@ public:
     bool Names(LPCSTR path) const;
 
 private:
-    std::vector<std::string> values;
+    std::vector<std::string> bareNames;
+    // The other values as spelt; made whole, and those that cannot be.
+    std::vector<std::string> paths;
+    std::unordered_set<std::string> wholePaths;
+    std::vector<std::string> unnormalised;
 };
 
 #endif

@@ -8,11 +8,11 @@
 #include "base/AsciiCase.h"
 #include "dos/DosMachine.h"
 #include "gdi/FontResources.h"
+#include "kernel/ProfileCache.h"
 
 namespace platform::gdi {
 namespace {
 
-constexpr int kKeyListBytes = 64 * 1024;  // a whole profile's worth of key names
 constexpr int kValueBytes = 256;
 
 bool NamesFotFile(const std::string& value) {
@@ -50,13 +50,11 @@ std::string ResourcePath(const std::string& registered) {
 
 }  // namespace
 
+// The section is read in one look, each value cut as a 256-byte buffer of
+// GetProfileString would cut it.
 void AddRegisteredFonts() {
-    std::vector<char> keys(kKeyListBytes + 2);  // zeros past the list end it in any case
-    GetProfileString("fonts", nullptr, "", keys.data(), kKeyListBytes);
-    // The list is NUL-separated and ends with an empty name.
-    for (const char* key = keys.data(); *key; key += std::string(key).size() + 1) {
-        char value[kValueBytes];
-        GetProfileString("fonts", key, "", value, sizeof value);
+    for (auto& [key, whole] : kernel::ProfileEntries("WIN.INI", "fonts")) {
+        std::string value = whole.substr(0, kValueBytes - 1);
         if (!NamesFotFile(value)) continue;  // .FON bitmap fonts and the like
         std::string path = ResourcePath(value);
         if (!path.empty()) AddResourceFile(path);  // a missing or damaged file is skipped

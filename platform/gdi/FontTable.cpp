@@ -281,12 +281,14 @@ bool FontTable::MapsToAddedFaces(const std::string& face) {
 }
 
 FontChoice FontTable::Map(const LOGFONT& font, const std::string& face) {
-    StartIfNeeded();
     bool bold = font.lfWeight >= FW_SEMIBOLD;
     bool italic = font.lfItalic != 0;
     if (face.empty()) return ChooseStock(StockByPitchAndFamily(font, false), bold, italic);
     int stock = StockByOwnName(face);
     if (stock >= 0) return ChooseStock(stock, bold, italic);
+    // Only a name the added faces can answer needs the registered fonts: the
+    // controls' fonts at start never wait for them.
+    StartIfNeeded();
     if (const AddedFace* added = FindAdded(face, bold, italic)) {
         FontChoice choice;
         choice.faceName = added->familyName;

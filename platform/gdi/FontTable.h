@@ -63,8 +63,9 @@ public:
     // added and removed: not for no name or a stock face's own name.
     static bool MapsToAddedFaces(const std::string& face);
     // On the table's first use after start or Reset: adds the fonts WIN.INI
-    // registers. Map, AddFace and RemoveFace call it; so do the font-resource
-    // calls, before anything else.
+    // registers. AddFace and RemoveFace call it, Map for a face name the added
+    // faces can answer (not for no name or a stock face's own), and the
+    // font-resource calls, before anything else.
     void StartIfNeeded();
     // Back to the stock faces only, as at start (ResetMachine).
     void Reset();

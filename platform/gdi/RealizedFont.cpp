@@ -47,7 +47,13 @@ struct CachedFont {
     std::string face;
     std::string choice;  // ChoiceKey of the mapping it was realized from
     std::unique_ptr<RealizedFont> realized;
+    unsigned long lastUse = 0;  // the cache's use count when last asked for
 };
+
+// The realized fonts kept: the controls' few and the samples shown last. A
+// realized font is used only within the call that asked for it, so the one
+// least recently asked for can go; its face is closed when no other uses it.
+constexpr size_t kKeptFonts = 32;
 
 // A face the cache holds: a sized view of a file's shared face, or a
 // strike's face of its own.
@@ -67,6 +73,7 @@ struct FaceCache {
     std::map<std::tuple<std::string, int, int>, CachedFace> faces;
     std::map<std::string, CachedFont> fonts;
     unsigned generation = 0;
+    unsigned long uses = 0;  // fonts asked for so far
 
     void Clear() {
         fonts.clear();
@@ -89,6 +96,10 @@ struct FaceCache {
             }
             it = keep ? std::next(it) : fonts.erase(it);
         }
+        CloseUnusedFaces();
+    }
+    // Closes the faces no realized font uses (their files may be deleted).
+    void CloseUnusedFaces() {
         std::set<const void*> used;
         for (const auto& entry : fonts)
             if (const auto& impl = entry.second.realized->impl)
@@ -507,13 +518,23 @@ int RealizedFont::Extent(const char* text, int count) {
 RealizedFont& RealizedFont::For(const LOGFONT& font, const std::string& face) {
     auto& fonts = Cache().fonts;
     std::string key = CacheKey(font, face);
+    auto& cache = Cache();
     auto it = fonts.find(key);
-    if (it != fonts.end()) return *it->second.realized;
+    if (it != fonts.end()) {
+        it->second.lastUse = ++cache.uses;
+        return *it->second.realized;
+    }
+    if (fonts.size() >= kKeptFonts) {
+        fonts.erase(std::min_element(fonts.begin(), fonts.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        }));
+        cache.CloseUnusedFaces();
+    }
     auto realized = std::make_unique<RealizedFont>();
     std::string choice = Realize(*realized, font, face);
     // Realizing is the costly step the cache saves; tests see when it runs.
     trace::Record("RealizeFont", {font.lfHeight, font.lfWeight}, face, 0);
-    CachedFont entry{font, face, std::move(choice), std::move(realized)};
+    CachedFont entry{font, face, std::move(choice), std::move(realized), ++cache.uses};
     return *fonts.emplace(key, std::move(entry)).first->second.realized;
 }
 

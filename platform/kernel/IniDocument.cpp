@@ -24,14 +24,15 @@ unsigned char FoldCase(unsigned char c) {
     return c;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    a = Trim(a);
-    b = Trim(b);
+// Names already trimmed: most lines differ in length, found before any folding.
+bool SameTrimmedName(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return FoldCase(static_cast<unsigned char>(x)) == FoldCase(static_cast<unsigned char>(y));
            });
 }
+
+bool SameName(std::string_view a, std::string_view b) { return SameTrimmedName(Trim(a), Trim(b)); }
 
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
@@ -48,10 +49,13 @@ std::string_view DropQuotes(std::string_view value) {
 // listing of a file with thousands of sections fast.
 class UniqueNames {
 public:
-    void Add(const std::string& name) {
+    // Whether the name is new (and taken).
+    bool Add(const std::string& name) {
         std::string folded;
         for (char c : Trim(name)) folded += static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
-        if (seen_.insert(std::move(folded)).second) names_.push_back(name);
+        if (!seen_.insert(std::move(folded)).second) return false;
+        names_.push_back(name);
+        return true;
     }
     std::vector<std::string> Take() { return std::move(names_); }
 
@@ -116,15 +120,18 @@ IniDocument::Range IniDocument::RangeAt(size_t header) const {
     return Range{header, end};
 }
 
+// Line names are kept trimmed; the name asked for is trimmed once.
 std::optional<IniDocument::Range> IniDocument::FindSection(std::string_view section) const {
+    section = Trim(section);
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && SameName(lines_[i].name, section)) return RangeAt(i);
+        if (lines_[i].kind == Kind::Section && SameTrimmedName(lines_[i].name, section)) return RangeAt(i);
     return std::nullopt;
 }
 
 std::optional<size_t> IniDocument::FindKey(const Range& range, std::string_view key) const {
+    key = Trim(key);
     for (size_t i = range.header + 1; i < range.end; ++i)
-        if (lines_[i].kind == Kind::Key && SameName(lines_[i].name, key)) return i;
+        if (lines_[i].kind == Kind::Key && SameTrimmedName(lines_[i].name, key)) return i;
     return std::nullopt;
 }
 
@@ -133,9 +140,23 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
     if (!range) return std::nullopt;
     std::optional<size_t> at = FindKey(*range, key);
     if (!at) return std::nullopt;
-    const std::string& text = lines_[*at].text;
-    std::string_view value = std::string_view(text).substr(text.find('=') + 1);
+    return ValueOf(lines_[*at]);
+}
+
+std::string IniDocument::ValueOf(const Line& line) {
+    std::string_view value = std::string_view(line.text).substr(line.text.find('=') + 1);
     return std::string(DropQuotes(Trim(value)));
+}
+
+std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    UniqueNames names;
+    std::optional<Range> range = FindSection(section);
+    if (!range) return entries;
+    for (size_t i = range->header + 1; i < range->end; ++i)
+        if (lines_[i].kind == Kind::Key && names.Add(lines_[i].name))
+            entries.emplace_back(lines_[i].name, ValueOf(lines_[i]));
+    return entries;
 }
 
 std::vector<std::string> IniDocument::Sections() const {

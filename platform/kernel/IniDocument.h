@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::kernel {
@@ -32,6 +33,8 @@ public:
     std::vector<std::string> Sections() const;
     // Key names of the first section of that name, each once; empty when absent.
     std::vector<std::string> Keys(std::string_view section) const;
+    // The same keys, each with the value Get gives it, in one pass.
+    std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
 
     // Edits return whether the text changed. Set expects names and a value
     // that pass the Valid* checks below.
@@ -59,6 +62,7 @@ private:
     };
 
     static Line Classify(std::string text, std::string ending);
+    static std::string ValueOf(const Line& line);  // of a key line
     std::optional<Range> FindSection(std::string_view section) const;
     Range RangeAt(size_t header) const;
     std::optional<size_t> FindKey(const Range& range, std::string_view key) const;

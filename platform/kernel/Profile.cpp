@@ -1,6 +1,8 @@
-// The profile functions of KERNEL: WIN.INI and private INI files. Every call
-// reads the file afresh, since other processes share it.
+// The profile functions of KERNEL: WIN.INI and private INI files. Other
+// processes share the files: every call checks the file, and parses it again
+// only when it has changed (ProfileCache.h).
 #include "kernel/IniDocument.h"
+#include "kernel/ProfileCache.h"
 #include "kernel/ProfileFile.h"
 #include "trace/TraceLog.h"
 
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,14 +33,14 @@ void Record(const char* call, std::initializer_list<long> args, LPCSTR section, 
 
 // The file's text; a file that is missing, unreadable or too large reads as
 // an empty one, so that every lookup gives its default.
-IniDocument Load(LPCSTR file) {
-    if (!file || !*file) return IniDocument{};
+std::shared_ptr<const IniDocument> Load(LPCSTR file) {
+    static const auto empty = std::make_shared<const IniDocument>();
+    if (!file || !*file) return empty;
     platform::kernel::ProfileLocation where = platform::kernel::LocateProfile(file);
-    if (where.error != 0) return IniDocument{};
-    std::string bytes;
-    if (platform::kernel::ReadProfile(where.host, bytes) != platform::kernel::ProfileRead::Ok)
-        return IniDocument{};
-    return IniDocument::Parse(bytes);
+    if (where.error != 0) return empty;
+    platform::kernel::ProfileRead read;
+    std::shared_ptr<const IniDocument> doc = platform::kernel::ProfileDocument(where.host, read);
+    return doc ? doc : empty;
 }
 
 // Read, edit and replace the file under the folder's lock. An edit that
@@ -48,13 +51,16 @@ BOOL Edit(LPCSTR file, const std::function<bool(IniDocument&)>& edit) {
     ProfileLocation where = LocateProfile(file);
     if (where.error != 0) return FALSE;
     ProfileLock lock(where.hostDir);
-    std::string bytes;
-    ProfileRead read = ReadProfile(where.host, bytes);
+    ProfileRead read;
+    std::shared_ptr<const IniDocument> current = ProfileDocument(where.host, read);
     // A file we cannot read in full is never overwritten with a part of it.
-    if (read != ProfileRead::Ok && read != ProfileRead::Missing) return FALSE;
-    IniDocument doc = IniDocument::Parse(bytes);
+    if (!current) return FALSE;
+    IniDocument doc = *current;
     if (!edit(doc)) return TRUE;
-    return ReplaceProfile(where, doc.Serialise()) ? TRUE : FALSE;
+    std::string bytes = doc.Serialise();
+    if (!ReplaceProfile(where, bytes)) return FALSE;
+    KeepWrittenProfile(where.host, bytes, std::move(doc));
+    return TRUE;
 }
 
 BOOL Write(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
@@ -99,17 +105,17 @@ int CopyList(const std::vector<std::string>& names, LPSTR buffer, int size) {
 
 int ReadString(LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR buffer, int size, LPCSTR file) {
     if (!buffer || size <= 0) return 0;
-    IniDocument doc = Load(file);
-    if (!section) return CopyList(doc.Sections(), buffer, size);
-    if (!key) return CopyList(doc.Keys(section), buffer, size);
-    std::optional<std::string> value = doc.Get(section, key);
+    std::shared_ptr<const IniDocument> doc = Load(file);
+    if (!section) return CopyList(doc->Sections(), buffer, size);
+    if (!key) return CopyList(doc->Keys(section), buffer, size);
+    std::optional<std::string> value = doc->Get(section, key);
     return CopyText(value ? *value : std::string(defaultText ? defaultText : ""), buffer, size);
 }
 
 // The leading decimal digits, wrapping like the 16-bit result; none gives 0.
 UINT ReadInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR file) {
     if (!section || !key) return static_cast<UINT>(defaultValue);
-    std::optional<std::string> value = Load(file).Get(section, key);
+    std::optional<std::string> value = Load(file)->Get(section, key);
     if (!value) return static_cast<UINT>(defaultValue);
     UINT number = 0;
     for (char c : *value) {

@@ -111,7 +111,11 @@ ProfileLocation LocateProfile(const std::string& name) {
 }
 
 ProfileRead ReadProfile(const std::string& host, std::string& bytes) {
-    switch (ReadGuarded(host, kMaxProfileBytes, bytes)) {
+    return ToProfileRead(ReadGuarded(host, kMaxProfileBytes, bytes));
+}
+
+ProfileRead ToProfileRead(GuardedRead read) {
+    switch (read) {
     case GuardedRead::Ok: return ProfileRead::Ok;
     case GuardedRead::Missing: return ProfileRead::Missing;
     case GuardedRead::TooLarge: return ProfileRead::TooLarge;

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+#include "kernel/GuardedRead.h"
+
 namespace platform::kernel {
 
 // The largest profile accepted, as the 64 KiB segment of Windows 3.1 bounded
@@ -31,6 +33,8 @@ enum class ProfileRead {
     Failed,    // exists but cannot be read (no permission, not a regular file)
 };
 ProfileRead ReadProfile(const std::string& host, std::string& bytes);
+// The outcome of a guarded read of a profile.
+ProfileRead ToProfileRead(GuardedRead read);
 
 // Writes the bytes to a temporary file beside the old one, flushes it to the
 // disk and renames it over the old file: a crash leaves the old or the new

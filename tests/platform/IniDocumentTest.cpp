@@ -202,6 +202,22 @@ const MalformedCase kMalformed[] = {
     {"many headers", std::string(5000, '[')},
 };
 
+// The one-pass listing gives each key the value a lookup of it gives.
+TEST(IniListing, EntriesAgreeWithLookups) {
+    auto check = [](const IniDocument& doc, const char* section, const std::string& what) {
+        std::vector<std::pair<std::string, std::string>> entries = doc.Entries(section);
+        std::vector<std::string> keys = doc.Keys(section);
+        ASSERT_EQ(entries.size(), keys.size()) << what;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(entries[i].first, keys[i]) << what;
+            EXPECT_EQ(entries[i].second, doc.Get(section, keys[i])) << what << ": " << keys[i];
+        }
+    };
+    IniDocument sample = IniDocument::Parse(kSample);
+    for (const char* section : {"glyvant settings", "FONTS", "Spaced", "Nowhere"}) check(sample, section, section);
+    for (const MalformedCase& c : kMalformed) check(IniDocument::Parse(c.bytes), "S", c.what);
+}
+
 TEST(IniMalformed, ParsesRoundTripsAndTakesEdits) {
     for (const MalformedCase& c : kMalformed) {
         IniDocument doc = IniDocument::Parse(c.bytes);

@@ -1,6 +1,7 @@
 // The platform reads each font file for FreeType and keeps its bytes only
 // while a face made from them is open: previewing file after file holds a
 // few of them at a time, and none once nothing uses them.
+#include "DrawableFontFixture.h"
 #include "FontResourceFixture.h"
 
 #include <map>
@@ -47,6 +48,31 @@ TEST_F(FontResourceTest, FilesPreviewedInTurnAreLetGo) {
     FaceFor("Helv");
     EXPECT_EQ(HeldOfFonts(C("fonts/")), 0);
     EXPECT_GE(platform::TraceCount("OpenFontFile"), 12u);  // each file was read
+}
+
+// Fonts that stay added (installed ones), each drawn in turn as a user
+// walks the list: the fonts realized for the earlier ones go, and with them
+// the files' bytes, however many are drawn.
+TEST_F(FontResourceTest, InstalledFontsDrawnInTurnAreLetGo) {
+    constexpr int kFonts = 60;
+    platform::TraceStart();
+    for (int i = 0; i < kFonts; ++i) {
+        std::string name = "Walk " + std::to_string(i);
+        gditest::DrawableFontSpec spec;
+        spec.fullName = spec.familyName = name;
+        testhelp::WriteHostFile(C("fonts/w" + std::to_string(i) + ".ttf"), gditest::BuildDrawableFont(spec).AsString());
+        std::string ttf = "C:\\FONTS\\W" + std::to_string(i) + ".TTF";
+        std::string fot = "C:\\TMP\\W" + std::to_string(i) + ".FOT";
+        ASSERT_TRUE(CreateScalableFontResource(0, fot.c_str(), ttf.c_str(), ""));
+        ASSERT_EQ(AddFontResource(fot.c_str()), 1);
+    }
+    for (int i = 0; i < kFonts; ++i) {
+        HFONT font = Use(("Walk " + std::to_string(i)).c_str(), -20);
+        TextOut(dc, 4, 4, "!!", 2);
+        Drop(font);
+        EXPECT_LE(HeldOfFonts(C("fonts/")), 40) << "after font " << i;
+    }
+    EXPECT_GE(platform::TraceCount("OpenFontFile"), size_t(kFonts));  // each file was read
 }
 
 }  // namespace
