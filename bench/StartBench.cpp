@@ -15,7 +15,9 @@
 //     warm-up run of each, the configurations take turns, RUNS rounds. The
 //     program is spawned directly (no shell) and ended with SIGTERM once the
 //     mark is there; a process that only starts and exits (/bin/true) is
-//     timed beside it, the floor of any start.
+//     timed beside it, the floor of any start. A HOME written "fresh:PATH"
+//     is removed before each of that configuration's runs, so every run is
+//     a user's first start there (no stored aliases, no listing snapshots).
 //
 // The host comes from the environment (GLYVANT_HOST, DISPLAY).
 #include <fcntl.h>
@@ -31,8 +33,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -123,7 +127,18 @@ int PaintMark(const std::string& program, const std::string& scratch, int runs) 
 struct Configuration {
     std::string label, folder, home;
     std::vector<double> ms;
+    bool fresh = false;  // the home removed before each run
 };
+
+Configuration ConfigurationOf(const char* label, const char* folder, const char* home) {
+    constexpr std::string_view kFresh = "fresh:";
+    Configuration c{label, folder, home, {}};
+    if (c.home.compare(0, kFresh.size(), kFresh) == 0) {
+        c.home.erase(0, kFresh.size());
+        c.fresh = true;
+    }
+    return c;
+}
 
 void Pause(long ns) {
     timespec t{0, ns};
@@ -196,6 +211,10 @@ pid_t Spawn(char* const* argv, char* const* env, const std::string& folder, bool
 // failed (message printed).
 double TimedPresent(const std::string& program, const std::string& scratch, const Configuration& c) {
     std::remove(scratch.c_str());
+    if (c.fresh) {
+        std::error_code ignored;
+        std::filesystem::remove_all(c.home, ignored);
+    }
     std::vector<std::string> envStrings = EnvironmentFor(c, scratch);
     std::vector<char*> env = Pointers(envStrings);
     std::string programCopy = program;
@@ -266,7 +285,7 @@ int PresentMarks(const std::string& program, const std::string& scratch, int run
 int Usage() {
     std::fputs(
         "usage: start_bench FRAME_PROGRAM SCRATCH_FILE [RUNS]\n"
-        "       start_bench --present PROGRAM SCRATCH_FILE RUNS LABEL FOLDER HOME [LABEL FOLDER HOME]...\n",
+        "       start_bench --present PROGRAM SCRATCH_FILE RUNS LABEL FOLDER [fresh:]HOME...\n",
         stderr);
     return 2;
 }
@@ -277,7 +296,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--present") == 0) {
         if (argc < 8 || (argc - 5) % 3 != 0) return Usage();
         std::vector<Configuration> configurations;
-        for (int i = 5; i < argc; i += 3) configurations.push_back({argv[i], argv[i + 1], argv[i + 2], {}});
+        for (int i = 5; i < argc; i += 3) configurations.push_back(ConfigurationOf(argv[i], argv[i + 1], argv[i + 2]));
         // The program runs in other folders: its path must not depend on this one.
         char* program = realpath(argv[2], nullptr);
         if (!program) {

@@ -106,7 +106,9 @@ bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_s
     std::vector<size_t> unnamed, needAlias;
     for (size_t i = 0; i < entries.size(); ++i)
         if (entries[i].dos.empty()) unnamed.push_back(i);
-    std::sort(unnamed.begin(), unnamed.end(), [&](size_t a, size_t b) { return entries[a].host < entries[b].host; });
+    // A folder read from the host is listed in this order already.
+    auto byHost = [&](size_t a, size_t b) { return entries[a].host < entries[b].host; };
+    if (!std::is_sorted(unnamed.begin(), unnamed.end(), byHost)) std::sort(unnamed.begin(), unnamed.end(), byHost);
     char own[kDosNameMax];
     for (size_t i : unnamed) {
         size_t length = ToDosName(entries[i].host, own);
@@ -170,8 +172,10 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
         if (!IsOwnName(entry)) wanted.emplace_back(entry.host, entry.dos.View());
     for (auto& pair : absent)
         if (reserved.erase(pair.second)) wanted.push_back(std::move(pair));
-    std::sort(before.begin(), before.end());
-    std::sort(wanted.begin(), wanted.end());
+    // Both are mostly in order already: the store is written sorted, and
+    // the entries are in the order of their host names.
+    for (auto* pairs : {&before, &wanted})
+        if (!std::is_sorted(pairs->begin(), pairs->end())) std::sort(pairs->begin(), pairs->end());
     if (wanted != before) SaveAliases(storeFolder, hostDir, wanted);
 }
 
@@ -203,6 +207,9 @@ bool ReadEntries(int fd, Listing& listing) {
         }
     }
     auto nameOf = [&names](const Read& r) { return std::string_view(names.data() + r.offset, r.length); };
+    // In the byte order of the host names, as a snapshot keeps them and as
+    // naming and storing want them: sorted once here.
+    std::sort(read.begin(), read.end(), [&](const Read& a, const Read& b) { return nameOf(a) < nameOf(b); });
     listing.entries.reserve(read.size());
     for (const Read& r : read) listing.entries.push_back(DirEntry{nameOf(r), DosName(), r.kind});
     return true;

@@ -184,7 +184,8 @@ void SaveSnapshot(const std::string& storeFolder, const std::string& hostDir, co
     std::vector<const DirEntry*> order;
     order.reserve(listing.entries.size());
     for (const DirEntry& entry : listing.entries) order.push_back(&entry);
-    std::sort(order.begin(), order.end(), [](const DirEntry* a, const DirEntry* b) { return a->host < b->host; });
+    auto byHost = [](const DirEntry* a, const DirEntry* b) { return a->host < b->host; };
+    if (!std::is_sorted(order.begin(), order.end(), byHost)) std::sort(order.begin(), order.end(), byHost);
     for (const DirEntry* kept : order) {
         const DirEntry& entry = *kept;
         for (const KindCode& k : kKinds)
