@@ -108,7 +108,8 @@ bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
     bytes.append(kMagic).append(1, '\0').append(hostDir).append(1, '\0');
     for (const auto& [host, alias] : aliases) bytes.append(alias).append(1, '\0').append(host).append(1, '\0');
     if (bytes.size() > kMaxStoreBytes) return false;
-    std::string temp = TempFileFor(file);
+    // The store's folder is swept at every start: no record of it needed.
+    std::string temp = TempNameFor(file);
     if (WriteFile(temp, bytes)) {
         steps::Before(steps::Step::Rename, file);
         if (rename(temp.c_str(), file.c_str()) == 0) return true;

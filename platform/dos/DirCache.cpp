@@ -76,6 +76,13 @@ bool IsOwnName(const DirEntry& entry) {
     return length != 0 && std::string_view(upper, length) == entry.dos.View();
 }
 
+// The smallest number with as many digits as n.
+int FirstOfDigits(int n) {
+    int first = 1;
+    while (first <= n / 10) first *= 10;
+    return first;
+}
+
 // Names every entry of a listing. Stored aliases come first: an alias never
 // moves while its entry exists, and one stored for a name the listing lacks
 // stays taken. Then own names, in the sorted order of the host names (so of
@@ -119,14 +126,27 @@ bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_s
     // ever added), so each search starts there: a folder of a thousand names
     // that share a stem costs one probe a name, not a thousand.
     std::unordered_map<std::string, int> nextNumber;  // by "STEM.EXT"
+    // The same for each form of alias (the stem as cut for so many digits,
+    // and the extension), named by its first alias: stems sharing their
+    // first letters share forms once their numbers grow ("NOTOSA~1" and
+    // "NOTOSE~1" both go on as "NOTOS~10"), and each stem starts past the
+    // numbers the others took instead of trying each of them.
+    std::unordered_map<std::string, int> formFloor;
     std::string stem, ext, key;
     for (size_t i : needAlias) {
         AliasParts(entries[i].host, stem, ext);
         key.assign(stem).append(1, '.').append(ext);
         int& n = nextNumber.try_emplace(key, 1).first->second;
         for (;; ++n) {
-            std::string alias = AliasName(stem, ext, n);
-            if (Claim(listing, i, alias, reserved)) break;
+            int first = FirstOfDigits(n);
+            int& floor = formFloor.try_emplace(AliasName(stem, ext, first), first).first->second;
+            if (n < floor) {
+                n = floor - 1;  // the loop's step takes it to the floor
+                continue;
+            }
+            bool claimed = Claim(listing, i, AliasName(stem, ext, n), reserved);
+            if (n == floor) ++floor;  // taken now, or before
+            if (claimed) break;
         }
     }
     return changed;
