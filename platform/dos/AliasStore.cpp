@@ -6,6 +6,7 @@
 #include "kernel/TempFiles.h"
 #include "trace/FileSteps.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -65,17 +66,29 @@ void MakeFolder(const std::string& path) {
 }
 
 
+// Written, not flushed: a store is made durable only when something that
+// could name its aliases is (CommitAliases).
 bool WriteFile(const std::string& temp, const std::string& bytes) {
     steps::Before(steps::Step::Create, temp);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    // On the disk before the rename: a crash must not leave an empty list
-    // under the name, which would move every alias of the folder.
     steps::Before(steps::Step::Write, temp);
     bool written = WriteWhole(fd, bytes);
-    steps::Before(steps::Step::Fsync, temp);
-    written = written && fdatasync(fd) == 0;
     return close(fd) == 0 && written;
+}
+
+// The alias files this process wrote or named entries from since it last
+// committed them: they may not be on the disk yet.
+std::vector<std::string>& Uncommitted() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+void Remember(const std::string& file) {
+    std::vector<std::string>& files = Uncommitted();
+    for (const std::string& known : files)
+        if (known == file) return;
+    files.push_back(file);
 }
 
 bool Unlink(const std::string& file) {
@@ -98,6 +111,9 @@ void LoadAliases(const std::string& storeFolder, const std::string& hostDir, Sto
     stored.aliases.reserve(bytes.size() / 24);  // a first guess: a pair of long names takes more
     while (NextString(bytes, pos, alias) && NextString(bytes, pos, host)) stored.aliases.emplace_back(host, alias);
     if (pos != bytes.size()) stored.aliases.clear();  // cut short: trust none of it
+    // Another process may have written it unflushed: what this one commits
+    // waits for it too.
+    if (!stored.aliases.empty()) Remember(AliasFile(storeFolder, hostDir));
 }
 
 bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
@@ -112,10 +128,34 @@ bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
     std::string temp = TempNameFor(file);
     if (WriteFile(temp, bytes)) {
         steps::Before(steps::Step::Rename, file);
-        if (rename(temp.c_str(), file.c_str()) == 0) return true;
+        if (rename(temp.c_str(), file.c_str()) == 0) {
+            Remember(file);
+            return true;
+        }
     }
     Unlink(temp);
     return false;
+}
+
+void CommitAliases() {
+    std::vector<std::string>& files = Uncommitted();
+    std::vector<std::string> folders;
+    for (const std::string& file : files) {
+        int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;  // replaced or gone since: its successor was remembered
+        // Not one of the platform's file-changing steps: it changes nothing.
+        fdatasync(fd);
+        close(fd);
+        std::string folder = file.substr(0, file.rfind('/'));
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    files.clear();
+    for (const std::string& folder : folders) {  // the renames that gave them their names
+        int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) continue;
+        fsync(fd);
+        close(fd);
+    }
 }
 
 AliasStoreLock::AliasStoreLock(const std::string& storeFolder) {
