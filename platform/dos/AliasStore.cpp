@@ -66,14 +66,22 @@ void MakeFolder(const std::string& path) {
 }
 
 
-// Written, not flushed: a store is made durable only when something that
-// could name its aliases is (CommitAliases).
-bool WriteFile(const std::string& temp, const std::string& bytes) {
+// A first store of a folder is written without waiting for the disk: it is
+// made durable only when something that could name its aliases is
+// (CommitAliases). One that replaces a store is on the disk before the
+// rename: the old one may be committed and named by a durable file, and a
+// crash must not leave an empty or torn list under its name, which would
+// move every alias of the folder.
+bool WriteFile(const std::string& temp, const std::string& bytes, bool replacing) {
     steps::Before(steps::Step::Create, temp);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     steps::Before(steps::Step::Write, temp);
     bool written = WriteWhole(fd, bytes);
+    if (replacing) {
+        steps::Before(steps::Step::Fsync, temp);
+        written = written && fdatasync(fd) == 0;
+    }
     return close(fd) == 0 && written;
 }
 
@@ -126,7 +134,8 @@ bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
     if (bytes.size() > kMaxStoreBytes) return false;
     // The store's folder is swept at every start: no record of it needed.
     std::string temp = TempNameFor(file);
-    if (WriteFile(temp, bytes)) {
+    struct stat there;
+    if (WriteFile(temp, bytes, lstat(file.c_str(), &there) == 0)) {
         steps::Before(steps::Step::Rename, file);
         if (rename(temp.c_str(), file.c_str()) == 0) {
             Remember(file);
@@ -143,7 +152,7 @@ void CommitAliases() {
     for (const std::string& file : files) {
         int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;  // replaced or gone since: its successor was remembered
-        // Not one of the platform's file-changing steps: it changes nothing.
+        steps::Before(steps::Step::Fsync, file);
         fdatasync(fd);
         close(fd);
         std::string folder = file.substr(0, file.rfind('/'));
@@ -153,9 +162,14 @@ void CommitAliases() {
     for (const std::string& folder : folders) {  // the renames that gave them their names
         int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) continue;
+        steps::Before(steps::Step::Fsync, folder);
         fsync(fd);
         close(fd);
     }
+}
+
+void AliasesInUse(const std::string& storeFolder, const std::string& hostDir) {
+    Remember(AliasFile(storeFolder, hostDir));
 }
 
 AliasStoreLock::AliasStoreLock(const std::string& storeFolder) {

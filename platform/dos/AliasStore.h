@@ -46,6 +46,10 @@ bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
 // process wrote or named entries from (their data, then their folder).
 void CommitAliases();
 
+// Notes that this process names hostDir's entries from its alias file
+// without having read it (a listing snapshot): the next commit takes it too.
+void AliasesInUse(const std::string& storeFolder, const std::string& hostDir);
+
 // Holds the store's exclusive lock across one re-read, naming and write, so
 // that two processes naming a folder's new entries at once end up with the
 // same names: the second sees what the first stored. Creates the folder.

@@ -474,6 +474,8 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
     // made only of a folder read late enough after its last change.
     if (stamped && fresh->trusted && LoadSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh)) {
         status = ListStatus::Ok;
+        // Its aliases are the alias file's, which may not be on the disk yet.
+        AliasesInUse(storeFolder_, hostDir);
     } else {
         // O_DIRECTORY: anything else (a FIFO above all) fails without being opened.
         int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
