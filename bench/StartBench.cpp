@@ -35,6 +35,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string_view>
 #include <string>
@@ -282,10 +283,32 @@ int PresentMarks(const std::string& program, const std::string& scratch, int run
     return 0;
 }
 
+// Makes FOLDER hold COPIES hard links to each file of the list read from
+// standard input (one path a line), named STEM-N.ttf: a folder of tens of
+// thousands of fonts made in one process, not one ln a link.
+int MakeLinks(const std::string& folder, int copies) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    int made = 0;
+    for (std::string line; std::getline(std::cin, line);) {
+        if (line.empty()) continue;
+        std::string stem = std::filesystem::path(line).stem().string();
+        for (int n = 1; n <= copies; ++n) {
+            std::filesystem::path link = std::filesystem::path(folder) / (stem + "-" + std::to_string(n) + ".ttf");
+            std::filesystem::remove(link, error);
+            std::filesystem::create_hard_link(line, link, error);
+            if (!error) ++made;
+        }
+    }
+    std::printf("%d links made\n", made);
+    return made > 0 ? 0 : 1;
+}
+
 int Usage() {
     std::fputs(
         "usage: start_bench FRAME_PROGRAM SCRATCH_FILE [RUNS]\n"
-        "       start_bench --present PROGRAM SCRATCH_FILE RUNS LABEL FOLDER [fresh:]HOME...\n",
+        "       start_bench --present PROGRAM SCRATCH_FILE RUNS LABEL FOLDER [fresh:]HOME...\n"
+        "       start_bench --links FOLDER COPIES <LIST_OF_FILES\n",
         stderr);
     return 2;
 }
@@ -293,6 +316,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--links") == 0) return MakeLinks(argv[2], std::atoi(argv[3]));
     if (argc >= 2 && std::strcmp(argv[1], "--present") == 0) {
         if (argc < 8 || (argc - 5) % 3 != 0) return Usage();
         std::vector<Configuration> configurations;

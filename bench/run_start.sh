@@ -35,10 +35,7 @@ done
 # numbered long names, timed on a first start (its home removed before each
 # run) and on later ones.
 mkdir -p "$scratch/many" "$scratch/many-home"
-while read -r f; do
-  b=$(basename "$f" .ttf)
-  for r in $(seq 1 32); do echo "$f $scratch/many/$b-$r.ttf"; done
-done <"$scratch/list" 2>/dev/null | xargs -n 2 ln -f 2>/dev/null || true
+"$build/bin/start_bench" --links "$scratch/many" 32 <"$scratch/list" >/dev/null
 few=$(ls "$scratch/few" | wc -l)
 corpus=$(ls "$scratch/corpus" | wc -l)
 many=$(ls "$scratch/many" | wc -l)
