@@ -39,7 +39,7 @@ uninstall:
 # its figures against their targets (bench/summary.sh); see bench/README.md.
 # The name benchmark installs its own font corpus.
 BENCH_LOGS = $(BUILD)/bench-logs
-BENCH_SCRIPTS = run run_window run_app run_keys run_start run_start_installed run_memory
+BENCH_SCRIPTS = run run_window run_app run_keys run_start run_start_installed run_memory run_fontentry
 
 bench: build
 	@sh tools/deps.sh $(WINDOW_BENCH_PACKAGES)

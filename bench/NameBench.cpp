@@ -251,14 +251,25 @@ int main(int argc, char** argv) {
         }
         // After the folders changed: their snapshots gone, each run reads
         // and names them again (and keeps them anew).
-        std::vector<double> afreshWall, afreshCpu;
+        // Each beside a run of the floor; and a user's first run: the whole
+        // data folder gone (no drive, no aliases, no snapshots).
+        std::vector<double> afreshWall, afreshCpu, afreshFloor, firstWall, firstFloor;
         const char* data = std::getenv("XDG_DATA_HOME");
         std::string store = std::string(data ? data : "") + "/glyvant/dosnames";
         for (int run = 0; data && run < AfreshRuns; ++run) {
+            afreshFloor.push_back(RunProcess(argv[3], corpus.host, floorOut).wall);
             RemoveSnapshots(store);
             ProcessRun t = RunProcess(argv[2], corpus.host, toolOut);
             afreshWall.push_back(t.wall);
             afreshCpu.push_back(t.cpu);
+        }
+        std::string first = std::string(data ? data : "") + "/first-run";
+        for (int run = 0; data && run < AfreshRuns; ++run) {
+            std::system(("rm -rf '" + first + "'").c_str());
+            firstFloor.push_back(RunProcess(argv[3], corpus.host, floorOut).wall);
+            setenv("XDG_DATA_HOME", first.c_str(), 1);
+            firstWall.push_back(RunProcess(argv[2], corpus.host, toolOut).wall);
+            setenv("XDG_DATA_HOME", data, 1);
         }
         double fw = Median(floorWall), tw = Median(toolWall), fc = Median(floorCpu), tc = Median(toolCpu);
         std::printf("\nwhole processes over the corpus, median of %d interleaved runs:\n", ProcessRuns);
@@ -268,9 +279,12 @@ int main(int argc, char** argv) {
         std::printf("%-34s %9.2fx %9.2fx  %s\n", "fontnames vs floor", tw / fw, tc / fc,
                     tw <= 1.2 * fw ? "<= 1.2x: met" : "<= 1.2x: MISSED");
         if (!afreshWall.empty()) {
-            double aw = Median(afreshWall), ac = Median(afreshCpu);
-            std::printf("%-34s %7.2f ms %7.2f ms  %.2fx, %.2fx  (median of %d; no target)\n",
-                        "fontnames, folders read afresh", aw * 1e3, ac * 1e3, aw / fw, ac / fc, AfreshRuns);
+            double aw = Median(afreshWall), ac = Median(afreshCpu), af = Median(afreshFloor);
+            std::printf("%-34s %7.2f ms %7.2f ms  %.2fx  (median of %d beside the floor; no target)\n",
+                        "fontnames, folders read afresh", aw * 1e3, ac * 1e3, aw / af, AfreshRuns);
+            double rw = Median(firstWall), rf = Median(firstFloor);
+            std::printf("%-34s %7.2f ms %7.2f ms  %.2fx  %s\n", "fontnames, first run", rw * 1e3, rf * 1e3,
+                        rw / rf, rw <= 1.3 * rf ? "<= 1.3x: met" : "<= 1.3x: MISSED");
         }
         std::printf("%-34s %s\n", "outputs identical", Slurp(toolOut) == Slurp(floorOut) ? "yes" : "NO");
     }

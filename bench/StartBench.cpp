@@ -15,7 +15,9 @@
 //     warm-up run of each, the configurations take turns, RUNS rounds. The
 //     program is spawned directly (no shell) and ended with SIGTERM once the
 //     mark is there; a process that only starts and exits (/bin/true) is
-//     timed beside it, the floor of any start.
+//     timed beside it, the floor of any start. A HOME written "fresh:PATH"
+//     is removed before each of that configuration's runs, so every run is
+//     a user's first start there (no stored aliases, no listing snapshots).
 //
 // The host comes from the environment (GLYVANT_HOST, DISPLAY).
 #include <fcntl.h>
@@ -31,8 +33,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -123,7 +128,18 @@ int PaintMark(const std::string& program, const std::string& scratch, int runs) 
 struct Configuration {
     std::string label, folder, home;
     std::vector<double> ms;
+    bool fresh = false;  // the home removed before each run
 };
+
+Configuration ConfigurationOf(const char* label, const char* folder, const char* home) {
+    constexpr std::string_view kFresh = "fresh:";
+    Configuration c{label, folder, home, {}};
+    if (c.home.compare(0, kFresh.size(), kFresh) == 0) {
+        c.home.erase(0, kFresh.size());
+        c.fresh = true;
+    }
+    return c;
+}
 
 void Pause(long ns) {
     timespec t{0, ns};
@@ -196,6 +212,10 @@ pid_t Spawn(char* const* argv, char* const* env, const std::string& folder, bool
 // failed (message printed).
 double TimedPresent(const std::string& program, const std::string& scratch, const Configuration& c) {
     std::remove(scratch.c_str());
+    if (c.fresh) {
+        std::error_code ignored;
+        std::filesystem::remove_all(c.home, ignored);
+    }
     std::vector<std::string> envStrings = EnvironmentFor(c, scratch);
     std::vector<char*> env = Pointers(envStrings);
     std::string programCopy = program;
@@ -263,10 +283,32 @@ int PresentMarks(const std::string& program, const std::string& scratch, int run
     return 0;
 }
 
+// Makes FOLDER hold COPIES hard links to each file of the list read from
+// standard input (one path a line), named STEM-N.ttf: a folder of tens of
+// thousands of fonts made in one process, not one ln a link.
+int MakeLinks(const std::string& folder, int copies) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    int made = 0;
+    for (std::string line; std::getline(std::cin, line);) {
+        if (line.empty()) continue;
+        std::string stem = std::filesystem::path(line).stem().string();
+        for (int n = 1; n <= copies; ++n) {
+            std::filesystem::path link = std::filesystem::path(folder) / (stem + "-" + std::to_string(n) + ".ttf");
+            std::filesystem::remove(link, error);
+            std::filesystem::create_hard_link(line, link, error);
+            if (!error) ++made;
+        }
+    }
+    std::printf("%d links made\n", made);
+    return made > 0 ? 0 : 1;
+}
+
 int Usage() {
     std::fputs(
         "usage: start_bench FRAME_PROGRAM SCRATCH_FILE [RUNS]\n"
-        "       start_bench --present PROGRAM SCRATCH_FILE RUNS LABEL FOLDER HOME [LABEL FOLDER HOME]...\n",
+        "       start_bench --present PROGRAM SCRATCH_FILE RUNS LABEL FOLDER [fresh:]HOME...\n"
+        "       start_bench --links FOLDER COPIES <LIST_OF_FILES\n",
         stderr);
     return 2;
 }
@@ -274,10 +316,11 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--links") == 0) return MakeLinks(argv[2], std::atoi(argv[3]));
     if (argc >= 2 && std::strcmp(argv[1], "--present") == 0) {
         if (argc < 8 || (argc - 5) % 3 != 0) return Usage();
         std::vector<Configuration> configurations;
-        for (int i = 5; i < argc; i += 3) configurations.push_back({argv[i], argv[i + 1], argv[i + 2], {}});
+        for (int i = 5; i < argc; i += 3) configurations.push_back(ConfigurationOf(argv[i], argv[i + 1], argv[i + 2]));
         // The program runs in other folders: its path must not depend on this one.
         char* program = realpath(argv[2], nullptr);
         if (!program) {

@@ -29,9 +29,16 @@ done
 if [ -s "$build/bench-corpus.txt" ]; then cat "$build/bench-corpus.txt"; else
   find /usr/share/fonts/truetype -name '*.ttf' | sort; fi | while read -r f; do
   ln -sf "$f" "$scratch/corpus/"
+  echo "$f" >>"$scratch/list"
 done
+# A folder of about 30,000 fonts: hard links to the corpus' files under
+# numbered long names, timed on a first start (its home removed before each
+# run) and on later ones.
+mkdir -p "$scratch/many" "$scratch/many-home"
+"$build/bin/start_bench" --links "$scratch/many" 32 <"$scratch/list" >/dev/null
 few=$(ls "$scratch/few" | wc -l)
 corpus=$(ls "$scratch/corpus" | wc -l)
+many=$(ls "$scratch/many" | wc -l)
 
 . "$root/tools/xvfb.sh"
 start_xvfb "$scratch"
@@ -41,8 +48,12 @@ export GLYVANT_HOST=sdl
 out="$scratch/start.out"
 "$build/bin/start_bench" --present "$build/bin/glyvant" "$scratch/presented" "$runs" \
   "few fonts ($few)" "$scratch/few" "$scratch/few-home" \
-  "corpus ($corpus links)" "$scratch/corpus" "$scratch/corpus-home" >"$out"
+  "corpus ($corpus links)" "$scratch/corpus" "$scratch/corpus-home" \
+  "many ($many), first start" "$scratch/many" "fresh:$scratch/many-first-home" \
+  "many ($many), later start" "$scratch/many" "$scratch/many-home" >"$out"
 echo "Start of glyvant (sdl host, Xvfb), $runs runs each, taking turns:"
 cat "$out"
 median=$(awk '$1 == "few" && $2 == "fonts" { for (i = 1; i < NF; i++) if ($i == "median") print $(i + 1) }' "$out")
+first=$(awk '$1 == "many" && /first start/ { for (i = 1; i < NF; i++) if ($i == "median") print $(i + 1) }' "$out")
+awk -v f="$first" -v m="$median" 'BEGIN { printf "first start in the folder of many fonts vs few fonts: %.2fx (target 2x)\n", f / m }'
 echo "start to first present, sdl: median $median ms (target 50 ms)"

@@ -25,6 +25,9 @@ run_window.log|^  sdl+caret  *\([0-9.][0-9.]*\)% of one core.*|0.5|%|idle CPU ov
 run_start_installed.log|^start with 1000 installed / with none: \([0-9.][0-9.]*\)x.*|1.2|x|start with 1,000 installed vs none
 run_memory.log|^memory growth from 100 to 1000, installed: \(-*[0-9.][0-9.]*\) MB.*|8|MB|memory growth, 1,000 installed fonts viewed
 run_memory.log|^memory growth from 100 to 1000, installs: \(-*[0-9.][0-9.]*\) MB.*|8|MB|memory growth, 1,000 installs
+run_start.log|^first start in the folder of many fonts vs few fonts: \([0-9.][0-9.]*\)x.*|2|x|first start, 30,000 fonts vs few fonts
+run.log|^fontnames, first run  *[0-9.]* ms  *[0-9.]* ms  *\([0-9.][0-9.]*\)x.*|1.3|x|fontnames on a first run vs the minimal reader
+run_fontentry.log|^FontEntry Select + Release  *[0-9.]*  *\([0-9.][0-9.]*\).*|-|x|font entry cycle vs ReadFontNames
 run.log|^ReadFontNames  *[0-9.]* us/file  *\([0-9.][0-9.]*\)x.*|1.5|x|ReadFontNames vs the minimal reader
 run.log|^fontnames vs floor  *\([0-9.][0-9.]*\)x.*|1.2|x|fontnames vs the minimal reader, wall
 run.log|^  Z: (host root), read afresh  *[0-9.]* ms  *[0-9.]* ms  *\([0-9.][0-9.]*\)x.*|2|x|links vs hard links, Z:, read afresh

@@ -153,13 +153,21 @@ void UserSelect(HWND hwnd, ListData& d, int index) {
     if (Select(hwnd, d, index)) NotifyIfAsked(hwnd, d, LBN_SELCHANGE);
 }
 
-int Insert(HWND hwnd, ListData& d, int index, LPCSTR text) {
+// The item in place, the selection and caret kept on theirs; the scroll bar
+// and the screen are left to the caller.
+int InsertItem(ListData& d, int index, LPCSTR text) {
     if (!text) text = "";
     if (Count(d) >= 0x7FFF) return LB_ERRSPACE;
     if (index < 0 || index > Count(d)) index = Count(d);
     d.items.insert(d.items.begin() + index, Item{text, 0});
     if (d.selection >= index) ++d.selection;
     if (Count(d) > 1 && d.caret >= index) ++d.caret;  // the caret stays on its item
+    return index;
+}
+
+int Insert(HWND hwnd, ListData& d, int index, LPCSTR text) {
+    index = InsertItem(d, index, text);
+    if (index == LB_ERRSPACE) return index;
     UpdateScrollBar(hwnd, d);
     Repaint(hwnd, d);
     return index;
@@ -174,6 +182,24 @@ int SortedPlace(const ListData& d, const std::string& text) {
 int Add(HWND hwnd, ListData& d, LPCSTR text) {
     std::string t = text ? text : "";
     return Insert(hwnd, d, (d.style & LBS_SORT) ? SortedPlace(d, t) : Count(d), t.c_str());
+}
+
+// Adds many items, then updates the scroll bar and the screen once: a
+// folder of thousands of files is listed at the cost of its items. Returns
+// the index of the last one, LB_ERR when there is none, or LB_ERRSPACE.
+LRESULT AddAll(HWND hwnd, ListData& d, const std::vector<std::string>& texts) {
+    LRESULT last = LB_ERR;
+    for (const std::string& t : texts) {
+        // Items mostly come in order: the end is their place then.
+        bool atEnd = !(d.style & LBS_SORT) || d.items.empty() || CompareIgnoringCase(t, d.items.back().text) >= 0;
+        last = InsertItem(d, atEnd ? Count(d) : SortedPlace(d, t), t.c_str());
+        if (last == LB_ERRSPACE) break;
+    }
+    if (!texts.empty()) {
+        UpdateScrollBar(hwnd, d);
+        Repaint(hwnd, d);
+    }
+    return last;
 }
 
 int Find(const ListData& d, int start, LPCSTR text, bool exact) {
@@ -433,12 +459,7 @@ LRESULT ListMessage(HWND hwnd, ListData& d, UINT message, WPARAM wParam, LPARAM 
     case LB_DIR: {
         std::vector<std::string> entries;
         if (DirectoryEntries(text ? text : "", wParam, entries) != 0) return LB_ERR;
-        LRESULT last = LB_ERR;
-        for (const std::string& e : entries) {
-            last = Add(hwnd, d, e.c_str());
-            if (last == LB_ERRSPACE) return LB_ERRSPACE;
-        }
-        return last;
+        return AddAll(hwnd, d, entries);
     }
     default: return DefWindowProc(hwnd, message, wParam, lParam);
     }

@@ -4,28 +4,33 @@
 #include "base/AsciiCase.h"
 #include "dos/DosMachine.h"
 
+#include <string_view>
+
 namespace platform::controls {
 namespace {
 
 // A name or pattern as DOS's 11-character field: name padded to 8, extension
 // to 3; '*' fills the rest of its field with '?'.
+// Built in place, with no string besides the field: a folder of thousands of
+// files makes one for each.
 std::string Field(const std::string& text) {
     std::string out(11, ' ');
     if (text == "." || text == "..") return out.replace(0, text.size(), text);
     size_t dot = text.find('.');
-    std::string name = text.substr(0, dot);
-    std::string ext = dot == std::string::npos ? "" : text.substr(dot + 1);
-    auto put = [&out](const std::string& part, size_t at, size_t width) {
+    std::string_view whole = text;
+    std::string_view name = whole.substr(0, dot);
+    std::string_view ext = dot == std::string::npos ? std::string_view() : whole.substr(dot + 1);
+    auto put = [&out](std::string_view part, size_t at, size_t width) {
         for (size_t i = 0; i < part.size() && i < width; ++i) {
             if (part[i] == '*') {
                 for (size_t j = i; j < width; ++j) out[at + j] = '?';
                 return;
             }
-            out[at + i] = part[i];
+            out[at + i] = AsciiUpper(part[i]);
         }
     };
-    put(AsciiUpper(name), 0, 8);
-    put(AsciiUpper(ext), 8, 3);
+    put(name, 0, 8);
+    put(ext, 8, 3);
     return out;
 }
 
@@ -57,13 +62,17 @@ bool Wanted(const dos::Listed& e, UINT attributes) {
     return attributes & DDL_ARCHIVE;  // the DOS view sets the archive bit on every file
 }
 
+// Whether a name's field matches a pattern's field.
+bool FieldsMatch(const std::string& name, const std::string& pattern) {
+    for (size_t i = 0; i < 11; ++i)
+        if (pattern[i] != '?' && pattern[i] != name[i]) return false;
+    return true;
+}
+
 }  // namespace
 
 bool MatchesPattern(const std::string& name, const std::string& pattern) {
-    std::string n = Field(name), p = Field(pattern);
-    for (size_t i = 0; i < 11; ++i)
-        if (p[i] != '?' && p[i] != n[i]) return false;
-    return true;
+    return FieldsMatch(Field(name), Field(pattern));
 }
 
 int DirectoryEntries(const std::string& pathText, UINT attributes, std::vector<std::string>& entries) {
@@ -78,13 +87,16 @@ int DirectoryEntries(const std::string& pathText, UINT attributes, std::vector<s
         if (where.error) return where.error;
         if (where.kind != dos::Kind::Directory) return DOSERR_PATH_NOT_FOUND;
         std::vector<dos::Listed> listed;
-        if (int error = dos::List(where.dos, listed)) return error;
+        // Only an exclusive listing of read-only files needs each file's mode.
+        bool withReadOnly = (attributes & DDL_EXCLUSIVE) && (attributes & DDL_READONLY);
+        if (int error = dos::List(where.dos, listed, withReadOnly)) return error;
+        const std::string patternField = Field(pattern);
         // Below a root the parent comes first, as DOS lists it when the pattern takes it.
         bool root = where.dos.size() <= 3;
         if ((attributes & DDL_DIRECTORY) && !root && MatchesPattern("..", pattern)) entries.push_back("[..]");
         for (const dos::Listed& e : listed) {
             if (e.name == "." || e.name == ".." || !Wanted(e, attributes)) continue;
-            if (!MatchesPattern(e.name, pattern)) continue;
+            if (!FieldsMatch(Field(e.name), patternField)) continue;
             entries.push_back(e.directory ? "[" + AsciiLower(e.name) + "]" : AsciiLower(e.name));
         }
     }

@@ -6,6 +6,7 @@
 #include "kernel/TempFiles.h"
 #include "trace/FileSteps.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -65,17 +66,37 @@ void MakeFolder(const std::string& path) {
 }
 
 
-bool WriteFile(const std::string& temp, const std::string& bytes) {
+// A first store of a folder is written without waiting for the disk: it is
+// made durable only when something that could name its aliases is
+// (CommitAliases). One that replaces a store is on the disk before the
+// rename: the old one may be committed and named by a durable file, and a
+// crash must not leave an empty or torn list under its name, which would
+// move every alias of the folder.
+bool WriteFile(const std::string& temp, const std::string& bytes, bool replacing) {
     steps::Before(steps::Step::Create, temp);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    // On the disk before the rename: a crash must not leave an empty list
-    // under the name, which would move every alias of the folder.
     steps::Before(steps::Step::Write, temp);
     bool written = WriteWhole(fd, bytes);
-    steps::Before(steps::Step::Fsync, temp);
-    written = written && fdatasync(fd) == 0;
+    if (replacing) {
+        steps::Before(steps::Step::Fsync, temp);
+        written = written && fdatasync(fd) == 0;
+    }
     return close(fd) == 0 && written;
+}
+
+// The alias files this process wrote or named entries from since it last
+// committed them: they may not be on the disk yet.
+std::vector<std::string>& Uncommitted() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+void Remember(const std::string& file) {
+    std::vector<std::string>& files = Uncommitted();
+    for (const std::string& known : files)
+        if (known == file) return;
+    files.push_back(file);
 }
 
 bool Unlink(const std::string& file) {
@@ -98,6 +119,9 @@ void LoadAliases(const std::string& storeFolder, const std::string& hostDir, Sto
     stored.aliases.reserve(bytes.size() / 24);  // a first guess: a pair of long names takes more
     while (NextString(bytes, pos, alias) && NextString(bytes, pos, host)) stored.aliases.emplace_back(host, alias);
     if (pos != bytes.size()) stored.aliases.clear();  // cut short: trust none of it
+    // Another process may have written it unflushed: what this one commits
+    // waits for it too.
+    if (!stored.aliases.empty()) Remember(AliasFile(storeFolder, hostDir));
 }
 
 bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
@@ -108,13 +132,44 @@ bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
     bytes.append(kMagic).append(1, '\0').append(hostDir).append(1, '\0');
     for (const auto& [host, alias] : aliases) bytes.append(alias).append(1, '\0').append(host).append(1, '\0');
     if (bytes.size() > kMaxStoreBytes) return false;
-    std::string temp = TempFileFor(file);
-    if (WriteFile(temp, bytes)) {
+    // The store's folder is swept at every start: no record of it needed.
+    std::string temp = TempNameFor(file);
+    struct stat there;
+    if (WriteFile(temp, bytes, lstat(file.c_str(), &there) == 0)) {
         steps::Before(steps::Step::Rename, file);
-        if (rename(temp.c_str(), file.c_str()) == 0) return true;
+        if (rename(temp.c_str(), file.c_str()) == 0) {
+            Remember(file);
+            return true;
+        }
     }
     Unlink(temp);
     return false;
+}
+
+void CommitAliases() {
+    std::vector<std::string>& files = Uncommitted();
+    std::vector<std::string> folders;
+    for (const std::string& file : files) {
+        int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;  // replaced or gone since: its successor was remembered
+        steps::Before(steps::Step::Fsync, file);
+        fdatasync(fd);
+        close(fd);
+        std::string folder = file.substr(0, file.rfind('/'));
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    files.clear();
+    for (const std::string& folder : folders) {  // the renames that gave them their names
+        int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) continue;
+        steps::Before(steps::Step::Fsync, folder);
+        fsync(fd);
+        close(fd);
+    }
+}
+
+void AliasesInUse(const std::string& storeFolder, const std::string& hostDir) {
+    Remember(AliasFile(storeFolder, hostDir));
 }
 
 AliasStoreLock::AliasStoreLock(const std::string& storeFolder) {

@@ -33,10 +33,22 @@ std::string AliasFile(const std::string& storeFolder, const std::string& hostDir
 void LoadAliases(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored);
 
 // Replaces what is stored for hostDir, atomically (a temporary file renamed
-// over the old one); with no aliases the file is removed. False when it
-// cannot be written; what was stored before is then left as it was.
+// over the old one, not flushed: see CommitAliases); with no aliases the
+// file is removed. False when it cannot be written; what was stored before
+// is then left as it was.
 bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
                  const std::vector<std::pair<std::string, std::string>>& aliases);
+
+// A store is a cache of names, written without waiting for the disk: lost
+// in a crash, a folder is named again from its entries, by the same rule.
+// What could move then is an alias some durable file names, so before the
+// platform commits any file of its own it commits the alias files this
+// process wrote or named entries from (their data, then their folder).
+void CommitAliases();
+
+// Notes that this process names hostDir's entries from its alias file
+// without having read it (a listing snapshot): the next commit takes it too.
+void AliasesInUse(const std::string& storeFolder, const std::string& hostDir);
 
 // Holds the store's exclusive lock across one re-read, naming and write, so
 // that two processes naming a folder's new entries at once end up with the

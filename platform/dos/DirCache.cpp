@@ -76,6 +76,13 @@ bool IsOwnName(const DirEntry& entry) {
     return length != 0 && std::string_view(upper, length) == entry.dos.View();
 }
 
+// The smallest number with as many digits as n.
+int FirstOfDigits(int n) {
+    int first = 1;
+    while (first <= n / 10) first *= 10;
+    return first;
+}
+
 // Names every entry of a listing. Stored aliases come first: an alias never
 // moves while its entry exists, and one stored for a name the listing lacks
 // stays taken. Then own names, in the sorted order of the host names (so of
@@ -106,7 +113,9 @@ bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_s
     std::vector<size_t> unnamed, needAlias;
     for (size_t i = 0; i < entries.size(); ++i)
         if (entries[i].dos.empty()) unnamed.push_back(i);
-    std::sort(unnamed.begin(), unnamed.end(), [&](size_t a, size_t b) { return entries[a].host < entries[b].host; });
+    // A folder read from the host is listed in this order already.
+    auto byHost = [&](size_t a, size_t b) { return entries[a].host < entries[b].host; };
+    if (!std::is_sorted(unnamed.begin(), unnamed.end(), byHost)) std::sort(unnamed.begin(), unnamed.end(), byHost);
     char own[kDosNameMax];
     for (size_t i : unnamed) {
         size_t length = ToDosName(entries[i].host, own);
@@ -117,14 +126,27 @@ bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_s
     // ever added), so each search starts there: a folder of a thousand names
     // that share a stem costs one probe a name, not a thousand.
     std::unordered_map<std::string, int> nextNumber;  // by "STEM.EXT"
+    // The same for each form of alias (the stem as cut for so many digits,
+    // and the extension), named by its first alias: stems sharing their
+    // first letters share forms once their numbers grow ("NOTOSA~1" and
+    // "NOTOSE~1" both go on as "NOTOS~10"), and each stem starts past the
+    // numbers the others took instead of trying each of them.
+    std::unordered_map<std::string, int> formFloor;
     std::string stem, ext, key;
     for (size_t i : needAlias) {
         AliasParts(entries[i].host, stem, ext);
         key.assign(stem).append(1, '.').append(ext);
         int& n = nextNumber.try_emplace(key, 1).first->second;
         for (;; ++n) {
-            std::string alias = AliasName(stem, ext, n);
-            if (Claim(listing, i, alias, reserved)) break;
+            int first = FirstOfDigits(n);
+            int& floor = formFloor.try_emplace(AliasName(stem, ext, first), first).first->second;
+            if (n < floor) {
+                n = floor - 1;  // the loop's step takes it to the floor
+                continue;
+            }
+            bool claimed = Claim(listing, i, AliasName(stem, ext, n), reserved);
+            if (n == floor) ++floor;  // taken now, or before
+            if (claimed) break;
         }
     }
     return changed;
@@ -170,8 +192,10 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
         if (!IsOwnName(entry)) wanted.emplace_back(entry.host, entry.dos.View());
     for (auto& pair : absent)
         if (reserved.erase(pair.second)) wanted.push_back(std::move(pair));
-    std::sort(before.begin(), before.end());
-    std::sort(wanted.begin(), wanted.end());
+    // Both are mostly in order already: the store is written sorted, and
+    // the entries are in the order of their host names.
+    for (auto* pairs : {&before, &wanted})
+        if (!std::is_sorted(pairs->begin(), pairs->end())) std::sort(pairs->begin(), pairs->end());
     if (wanted != before) SaveAliases(storeFolder, hostDir, wanted);
 }
 
@@ -203,6 +227,9 @@ bool ReadEntries(int fd, Listing& listing) {
         }
     }
     auto nameOf = [&names](const Read& r) { return std::string_view(names.data() + r.offset, r.length); };
+    // In the byte order of the host names, as a snapshot keeps them and as
+    // naming and storing want them: sorted once here.
+    std::sort(read.begin(), read.end(), [&](const Read& a, const Read& b) { return nameOf(a) < nameOf(b); });
     listing.entries.reserve(read.size());
     for (const Read& r : read) listing.entries.push_back(DirEntry{nameOf(r), DosName(), r.kind});
     return true;
@@ -447,6 +474,8 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
     // made only of a folder read late enough after its last change.
     if (stamped && fresh->trusted && LoadSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh)) {
         status = ListStatus::Ok;
+        // Its aliases are the alias file's, which may not be on the disk yet.
+        AliasesInUse(storeFolder_, hostDir);
     } else {
         // O_DIRECTORY: anything else (a FIFO above all) fails without being opened.
         int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -86,7 +86,7 @@ struct DirEntry {
 
 struct Listing {
     std::string names;              // the bytes holding every host name, each ended by a NUL
-    std::vector<DirEntry> entries;  // in the order the host gave them
+    std::vector<DirEntry> entries;  // in the byte order of the host names, new ones at the end
     // Host name -> index in entries; 8.3 name -> index in entries: every
     // path component resolved is one lookup in one of them.
     NameIndex byHost;

@@ -8,6 +8,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -37,11 +41,44 @@ Listed ListedOf(const DirEntry& entry, bool directory, mode_t mode) {
     return listed;
 }
 
+// An 8.3 name (12 characters at most) as two numbers that order as the
+// names do: the bytes big-endian, padded with NULs, which no name holds.
+struct SortKey {
+    uint64_t high = 0, low = 0;
+    bool operator<(const SortKey& other) const {
+        return high != other.high ? high < other.high : low < other.low;
+    }
+};
+
+SortKey KeyOf(std::string_view name) {
+    unsigned char bytes[16] = {};
+    std::memcpy(bytes, name.data(), std::min(name.size(), sizeof bytes));
+    SortKey key;
+    for (int i = 0; i < 8; ++i) {
+        key.high = key.high << 8 | bytes[i];
+        key.low = key.low << 8 | bytes[8 + i];
+    }
+    return key;
+}
+
+// In the order of their 8.3 names: a folder of thirty thousand files is
+// sorted by numbers, not by string compares.
+void SortByName(std::vector<Listed>& entries) {
+    std::vector<std::pair<SortKey, size_t>> keys;
+    keys.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) keys.emplace_back(KeyOf(entries[i].name), i);
+    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Listed> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& key : keys) sorted.push_back(std::move(entries[key.second]));
+    entries.swap(sorted);
+}
+
 }  // namespace
 
-// One stat per entry, relative to the folder opened once: it gives the
-// read-only attribute, and for a link what it leads to.
-int List(const std::string& dosDir, std::vector<Listed>& entries) {
+// One stat per entry when the read-only attribute is asked for, relative to
+// the folder opened once; a link is followed in any case, for what it leads to.
+int List(const std::string& dosDir, std::vector<Listed>& entries, bool withReadOnly) {
     entries.clear();
     Resolved dir = Resolve(dosDir, Need::Existing);
     if (dir.error) return dir.error;
@@ -55,19 +92,19 @@ int List(const std::string& dosDir, std::vector<Listed>& entries) {
     entries.reserve(listing->entries.size());
     for (const DirEntry& entry : listing->entries) {
         EntryKind kind = entry.kind;
-        mode_t mode = 0;
+        mode_t mode = S_IWUSR;  // not read-only unless a stat says so
         if (kind == EntryKind::Link) {
             LinkTarget target = follower.Follow(entry);
             kind = target.kind;
             mode = target.mode;
-        } else if (kind == EntryKind::File || kind == EntryKind::Directory) {
+        } else if (withReadOnly && (kind == EntryKind::File || kind == EntryKind::Directory)) {
             struct stat info;
             mode = follower.Stat(entry, info) ? info.st_mode : S_IWUSR;  // gone since it was listed: not read-only
         }
         if (kind == EntryKind::File || kind == EntryKind::Directory)
             entries.push_back(ListedOf(entry, kind == EntryKind::Directory, mode));
     }
-    std::sort(entries.begin(), entries.end(), [](const Listed& a, const Listed& b) { return a.name < b.name; });
+    SortByName(entries);
     return 0;
 }
 

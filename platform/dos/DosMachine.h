@@ -51,14 +51,15 @@ void FileRemoved(const std::string& hostDir, std::string_view name);
 struct Listed {
     std::string name;  // 8.3 name, upper case
     bool directory = false;
-    bool readOnly = false;  // the host file lacks its owner's write bit
+    bool readOnly = false;  // the host file lacks its owner's write bit (when asked for)
     bool hidden = false;    // the host name starts with a dot
 };
 
 // The files and folders of a DOS directory in the order of their 8.3 names
 // (FIFOs, devices and links out of the drive are left out). Returns 0 or the
-// DOS error code.
-int List(const std::string& dosDir, std::vector<Listed>& entries);
+// DOS error code. The read-only attribute costs a stat of every file and
+// folder; without withReadOnly it is left false and only links are followed.
+int List(const std::string& dosDir, std::vector<Listed>& entries, bool withReadOnly = true);
 
 // The current drive, 'A' to 'Z'.
 char CurrentDrive();

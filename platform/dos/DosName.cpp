@@ -1,6 +1,7 @@
 #include "dos/DosName.h"
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <string_view>
 
@@ -97,16 +98,15 @@ std::string AliasName(const std::string& stem, const std::string& ext, int n) {
     for (unsigned v = static_cast<unsigned>(n); count == 0 || v != 0; v /= 10)
         digits[count++] = static_cast<char>('0' + v % 10);
     size_t tailLength = count + 1;  // "~" and the digits
-    std::string name;
-    name.reserve(kStemMax + 1 + kExtMax);
-    name.append(stem, 0, kStemMax - std::min(kStemMax, tailLength));
-    name += '~';
-    while (count) name += digits[--count];
-    if (!ext.empty()) {
-        name += '.';
-        name += ext;
-    }
-    return name;
+    // The stem and number built in place: one string made, in its own small buffer.
+    char name[kStemMax + 1 + sizeof digits];
+    size_t size = std::min(stem.size(), kStemMax - std::min(kStemMax, tailLength));
+    std::memcpy(name, stem.data(), size);
+    name[size++] = '~';
+    while (count) name[size++] = digits[--count];
+    std::string alias(name, size);
+    if (!ext.empty()) alias.append(1, '.').append(ext);
+    return alias;
 }
 
 }  // namespace platform::dos

@@ -184,7 +184,8 @@ void SaveSnapshot(const std::string& storeFolder, const std::string& hostDir, co
     std::vector<const DirEntry*> order;
     order.reserve(listing.entries.size());
     for (const DirEntry& entry : listing.entries) order.push_back(&entry);
-    std::sort(order.begin(), order.end(), [](const DirEntry* a, const DirEntry* b) { return a->host < b->host; });
+    auto byHost = [](const DirEntry* a, const DirEntry* b) { return a->host < b->host; };
+    if (!std::is_sorted(order.begin(), order.end(), byHost)) std::sort(order.begin(), order.end(), byHost);
     for (const DirEntry* kept : order) {
         const DirEntry& entry = *kept;
         for (const KindCode& k : kKinds)
@@ -198,7 +199,8 @@ void SaveSnapshot(const std::string& storeFolder, const std::string& hostDir, co
     // A snapshot lost in a crash is only read again from the folder: no
     // flush to the disk before the rename.
     std::string file = SnapshotFile(storeFolder, hostDir);
-    std::string temp = TempFileFor(file);
+    // The store's folder is swept at every start: no record of it needed.
+    std::string temp = TempNameFor(file);
     steps::Before(steps::Step::Create, temp);
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return;

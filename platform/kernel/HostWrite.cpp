@@ -1,5 +1,7 @@
 #include "kernel/HostWrite.h"
 
+#include "dos/AliasStore.h"
+
 #include "trace/FaultState.h"
 #include "trace/FileSteps.h"
 
@@ -22,12 +24,16 @@ bool WriteAllToHost(int fd, const std::string& bytes) {
     return true;
 }
 
+// A committed file may name a DOS path through an alias: the alias files go
+// to the disk first.
 bool SyncHostFile(int fd) {
+    dos::CommitAliases();
     steps::BeforeOnFd(steps::Step::Fsync, fd);
     return fsync(fd) == 0;
 }
 
 bool SyncHostFolder(const std::string& hostDir) {
+    dos::CommitAliases();
     int fd = open(hostDir.empty() ? "." : hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     steps::Before(steps::Step::Fsync, hostDir);

@@ -56,6 +56,9 @@ protected:
 
 TEST_F(DosCommitLockTest, CommitFlushesAnOpenFileAndRefusesABadHandle) {
     ASSERT_EQ(_lwrite(handle, "ab", 2), 2u);
+    // A first commit also commits the 8.3 aliases this process used.
+    ASSERT_FALSE(Call(0x6800, handle).carry);
+    ASSERT_EQ(_lwrite(handle, "cd", 2), 2u);
     platform::KillAtStep(0);  // counts the steps from here
     DOSREGS done = Call(0x6800, handle);
     EXPECT_FALSE(done.carry);

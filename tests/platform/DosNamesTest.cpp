@@ -2,12 +2,20 @@
 #include <platform_ext.h>
 
 #include "dos/DosMachine.h"
+#include "dos/DosName.h"
+#include "tests/helpers/ChildProcess.h"
 #include "tests/helpers/TempMachine.h"
 
+#include <algorithm>
 #include <cctype>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +84,76 @@ TEST_F(MachineTest, TenthAliasShortensTheStem) {
     EXPECT_EQ(dos, "C:\\MANY\\LONGN~10.TXT");
 }
 
+// Lowest-free-number naming done the plain way: own names first, then each
+// remaining host name in byte order takes the first N whose alias is free.
+// "taken" holds the names in use before (stored aliases).
+std::map<std::string, std::string> PlainNaming(std::vector<std::string> hosts, std::set<std::string> taken) {
+    std::sort(hosts.begin(), hosts.end());
+    std::map<std::string, std::string> names;
+    std::vector<std::string> needAlias;
+    for (const std::string& host : hosts) {
+        std::string own;
+        if (platform::dos::ToDosName(host, own) && taken.insert(own).second)
+            names[host] = own;
+        else
+            needAlias.push_back(host);
+    }
+    for (const std::string& host : needAlias) {
+        std::string stem, ext;
+        platform::dos::AliasParts(host, stem, ext);
+        for (int n = 1;; ++n) {
+            std::string alias = platform::dos::AliasName(stem, ext, n);
+            if (taken.insert(alias).second) {
+                names[host] = alias;
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+// Many long names sharing their first letters: "NOTOSA~N" and "NOTOSE~N"
+// part at one digit and meet as "NOTOS~NN", then "NOTO~NNN", where files
+// named so already sit in the way. Every alias is the plain rule's, and the
+// same in another process, with the stored aliases or without a change; a
+// file sorting first that arrives later takes the lowest free number and
+// moves none.
+TEST_F(MachineTest, AliasesOfStemsSharingFirstLettersAreTheLowestFree) {
+    const std::string folder = machine.SystemDrive() + "/noto";
+    std::vector<std::string> hosts = {"NOTOS~12.TTF", "NOTOS~40.TTF", "NOTO~150.TTF", "NotoSansAlone.otf"};
+    for (int i = 1; i <= 70; ++i)
+        for (const char* family : {"NotoSans-", "NotoSerif-", "NotoSansMono-"}) hosts.push_back(family + std::to_string(i) + ".ttf");
+    for (const std::string& host : hosts) WriteHostFile(folder + "/" + host, "x");
+    auto namesNow = [&](const std::vector<std::string>& of) {
+        std::map<std::string, std::string> names;
+        for (const std::string& host : of) {
+            std::string dos;
+            if (platform::HostToDosPath(folder + "/" + host, dos, false)) names[host] = dos.substr(dos.rfind('\\') + 1);
+        }
+        return names;
+    };
+    const std::map<std::string, std::string> expected = PlainNaming(hosts, {});
+    ASSERT_EQ(expected.at("NotoSerif-70.ttf").substr(0, 5), "NOTO~") << "the fixture reaches three digits";
+    EXPECT_EQ(namesNow(hosts), expected) << "named in this process";
+
+    testhelp::ChildEnd other = testhelp::RunChild([&] {
+        platform::ResetMachine();
+        return namesNow(hosts) == expected ? 0 : 1;
+    });
+    EXPECT_EQ(other.exitCode, 0) << "another process sees other aliases";
+
+    platform::ResetMachine();
+    const std::vector<std::string> added = {"NotoAaa.ttf", "NotoSans-0.ttf"};
+    for (const std::string& host : added) WriteHostFile(folder + "/" + host, "x");
+    std::set<std::string> taken;
+    for (const auto& pair : expected) taken.insert(pair.second);
+    std::map<std::string, std::string> after = PlainNaming(added, taken);
+    after.insert(expected.begin(), expected.end());
+    std::vector<std::string> all = hosts;
+    all.insert(all.end(), added.begin(), added.end());
+    EXPECT_EQ(namesNow(all), after) << "after a restart and two new files";
+}
+
 TEST_F(MachineTest, ListingComesInTheOrderOfTheDosNames) {
     std::string folder = machine.SystemDrive() + "/list";
     for (const char* name : {"b.ttf", "Zeta Sans.ttf", "a.ttf", "Alpha Sans.ttf"})
@@ -86,6 +164,35 @@ TEST_F(MachineTest, ListingComesInTheOrderOfTheDosNames) {
     std::vector<std::string> names;
     for (const auto& entry : entries) names.push_back(entry.name + (entry.directory ? "/" : ""));
     EXPECT_EQ(names, (std::vector<std::string>{"A.TTF", "ALPHAS~1.TTF", "B.TTF", "SUB/", "ZETASA~1.TTF"}));
+}
+
+// Without the read-only attribute (no stat of each entry) a listing holds
+// the same entries in the same order, folders and links followed as with
+// it; only the read-only mark is missing.
+TEST_F(MachineTest, AListingWithoutReadOnlyHoldsTheSameEntries) {
+    std::string folder = machine.SystemDrive() + "/list";
+    for (const char* name : {"b.ttf", "Zeta Sans.ttf", "a.ttf", "locked.ttf", ".hidden"}) WriteHostFile(folder + "/" + name, "x");
+    ASSERT_EQ(chmod((folder + "/locked.ttf").c_str(), 0444), 0);
+    testhelp::MakeDirs(folder + "/sub");
+    ASSERT_EQ(symlink("sub", (folder + "/linked").c_str()), 0);         // a folder, through a link
+    ASSERT_EQ(symlink("a.ttf", (folder + "/also a.ttf").c_str()), 0);   // a file, through a link
+    ASSERT_EQ(symlink("/", (folder + "/outside").c_str()), 0);          // out of the drive: left out
+    struct Mode {
+        bool withReadOnly;
+        std::vector<std::string> expected;  // name, "/" for a folder, " r" read-only, " h" hidden
+    };
+    const Mode modes[] = {
+        {true, {"A.TTF", "ALSOA~1.TTF", "B.TTF", "HIDDEN~1 h", "LINKED/", "LOCKED.TTF r", "SUB/", "ZETASA~1.TTF"}},
+        {false, {"A.TTF", "ALSOA~1.TTF", "B.TTF", "HIDDEN~1 h", "LINKED/", "LOCKED.TTF", "SUB/", "ZETASA~1.TTF"}},
+    };
+    for (const Mode& mode : modes) {
+        std::vector<platform::dos::Listed> entries;
+        ASSERT_EQ(platform::dos::List("C:\\LIST", entries, mode.withReadOnly), 0);
+        std::vector<std::string> listed;
+        for (const auto& e : entries)
+            listed.push_back(e.name + (e.directory ? "/" : "") + (e.readOnly ? " r" : "") + (e.hidden ? " h" : ""));
+        EXPECT_EQ(listed, mode.expected) << "with read-only: " << mode.withReadOnly;
+    }
 }
 
 TEST_F(MachineTest, AnAliasStaysPutWhenAFileSortingFirstArrives) {

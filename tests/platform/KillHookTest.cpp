@@ -6,14 +6,19 @@
 #include <platform_ext.h>
 #include <windows.h>
 
+#include "dos/AliasStore.h"
 #include "tests/helpers/ChildProcess.h"
 #include "tests/helpers/StepList.h"
 #include "tests/helpers/TempMachine.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <signal.h>
@@ -148,8 +153,8 @@ int DosCall(WORD ax, const char* dsdx, const char* esdi = nullptr) {
 
 // A change of a folder's entries is flushed, and a file's bytes before they
 // get their name: the last steps of each change, as the list shows them
-// (the store of 8.3 names may write first). A removal from the TEMP
-// directory is not.
+// (the store of 8.3 names may write and commit first: its steps are left out).
+// A removal from the TEMP directory is not.
 TEST_F(KillHookTest, EachChangeIsOnTheDiskBeforeTheNextAndItsFolderAfter) {
     const std::string fonts = Folder(), temp = machine.SystemDrive() + "/temp";
     struct Change {
@@ -184,9 +189,184 @@ TEST_F(KillHookTest, EachChangeIsOnTheDiskBeforeTheNextAndItsFolderAfter) {
         WriteHostFile(fonts + "/old.fot", "old");
         WriteHostFile(temp + "/old.fot", "old");
         std::vector<std::string> listed = testhelp::StepsOf(change.action, machine.Host("steps"));
+        const std::string store = machine.Host("glyvant/dosnames");
+        listed.erase(std::remove_if(listed.begin(), listed.end(),
+                                    [&](const std::string& step) {
+                                        return step.find(" " + store) != std::string::npos;
+                                    }),
+                     listed.end());
         if (listed.size() > change.steps.size()) listed.erase(listed.begin(), listed.end() - change.steps.size());
         EXPECT_EQ(listed, change.steps) << change.what;
         for (const char* made : {"a.ttf", "b.ttf", "copy.ttf"}) fs::remove(fonts + "/" + made);
+    }
+}
+
+// The alias files a process wrote, or named entries from (read, or through a
+// listing snapshot, another process having written them), are committed
+// before any file of the platform's own: a durable profile naming a file by
+// its alias never outlives the alias. A store that replaces one is flushed
+// before its rename: a crash leaves the old list or the new, never a torn one.
+class DosNameStores : public KillHookTest {
+protected:
+    std::string Store() const { return machine.Host("glyvant/dosnames"); }
+    // The alias file of C:\FONTS: the store's file that names fontname1.ttf.
+    std::string AliasFileOfFonts() const {
+        for (const auto& entry : fs::directory_iterator(Store())) {
+            std::string name = entry.path().filename().string();
+            if (name[0] != 'L' && ReadHostFile(entry.path().string()).find("fontname1.ttf") != std::string::npos)
+                return entry.path().string();
+        }
+        return "";
+    }
+    bool HasSnapshot() const {
+        for (const auto& entry : fs::directory_iterator(Store()))
+            if (entry.path().filename().string()[0] == 'L') return true;
+        return false;
+    }
+    // Names C:\FONTS's entries in a child, which then ends.
+    void NameInAnotherProcess(const std::string& host) {
+        testhelp::ChildEnd end = testhelp::RunChild([&] {
+            platform::ResetMachine();
+            std::string dos;
+            return platform::HostToDosPath(host, dos, false) ? 0 : 1;
+        });
+        ASSERT_EQ(end.exitCode, 0);
+    }
+    // Names the file in a child that then commits a file of the platform's:
+    // a profile value naming the file by its alias, or a rename (which
+    // commits only the folder). The steps it lists.
+    std::vector<std::string> StepsOfNamingThenCommitting(const std::string& host, bool byRename) {
+        return testhelp::StepsOf([host, byRename] {
+            std::string dos;
+            if (!platform::HostToDosPath(host, dos, false)) return 1;
+            if (byRename) return DosCall(0x5600, "C:\\FONTS\\A.TMP", "C:\\FONTS\\A.TTF");
+            return WritePrivateProfileString("s", "font", dos.c_str(), kIni) ? 0 : 1;
+        }, machine.Host("steps"));
+    }
+};
+
+TEST_F(DosNameStores, AreOnTheDiskBeforeAnyFileOfThePlatform) {
+    enum class Before { Nothing, NamedElsewhere, Snapshot };
+    struct Case {
+        const char* what;
+        Before before;
+        bool byRename;
+    };
+    const Case cases[] = {
+        {"stored by this process", Before::Nothing, false},
+        {"read from another process's store", Before::NamedElsewhere, false},
+        {"taken from a listing snapshot", Before::Snapshot, false},
+        {"stored by this process, a rename committed", Before::Nothing, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(Store());
+        fs::remove_all(Folder());
+        WriteHostFile(Ini(), kOld);
+        WriteHostFile(Folder() + "/a.tmp", "a");
+        const std::string font = Folder() + "/fontname1.ttf";
+        WriteHostFile(font, "1");
+        if (c.before != Before::Nothing) NameInAnotherProcess(font);
+        if (c.before == Before::Snapshot) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(80));  // kept only when read well after a change
+            NameInAnotherProcess(font);
+            ASSERT_TRUE(HasSnapshot()) << c.what;
+        }
+        std::vector<std::string> steps = StepsOfNamingThenCommitting(font, c.byRename);
+        const std::string aliases = AliasFileOfFonts();
+        ASSERT_FALSE(aliases.empty()) << c.what;
+        std::vector<std::string> fsyncs;
+        for (const std::string& step : steps)
+            if (step.compare(0, 6, "fsync ") == 0) fsyncs.push_back(step.substr(6));
+        // Other folders' alias files may be committed beside it.
+        auto own = std::find_if(fsyncs.begin(), fsyncs.end(), [&](const std::string& path) {
+            return path != Store() && path.compare(0, Store().size() + 1, Store() + "/") != 0;
+        });
+        ASSERT_NE(own, fsyncs.begin()) << c.what << ": nothing committed before the platform's file";
+        EXPECT_NE(std::find(fsyncs.begin(), own, aliases), own) << c.what << ": the alias file first";
+        EXPECT_EQ(*std::prev(own), Store()) << c.what << ": then its folder";
+        ASSERT_NE(own, fsyncs.end()) << c.what << ": no file of the platform committed";
+        if (!c.byRename) {
+            EXPECT_NE(ReadHostFile(Ini()).find("FONTNA~1.TTF"), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST_F(DosNameStores, AStoreReplacingOneIsFlushedBeforeItsRename) {
+    const std::string first = Folder() + "/fontname1.ttf", second = Folder() + "/fontname2.ttf";
+    WriteHostFile(first, "1");
+    NameInAnotherProcess(first);
+    const std::string aliases = AliasFileOfFonts();
+    ASSERT_FALSE(aliases.empty());
+    WriteHostFile(second, "2");
+    std::vector<std::string> steps = testhelp::StepsOf([second] {
+        std::string dos;
+        return platform::HostToDosPath(second, dos, false) ? 0 : 1;
+    }, machine.Host("steps"));
+    auto rename = std::find(steps.begin(), steps.end(), "rename " + aliases);
+    ASSERT_NE(rename, steps.end());
+    ASSERT_NE(rename, steps.begin());
+    EXPECT_EQ(std::prev(rename)->compare(0, 6, "fsync "), 0) << "the new list, before it takes the name";
+}
+
+
+// A process killed while it writes a store (the aliases on a first naming,
+// a listing snapshot on a later one) leaves its temporary in the store's
+// folder; the next start's sweep removes it, and the store is as before.
+TEST_F(DosNameStores, AKilledWritersTemporaryIsSweptAtStart) {
+    const std::string font = Folder() + "/fontname1.ttf";
+    const std::string aliases = platform::dos::AliasFile(Store(), Folder());
+    // A snapshot is kept beside the alias file, under its name with an L first.
+    std::string snapshot = aliases;
+    snapshot[Store().size() + 1] = 'L';
+    auto files = [&] {
+        std::vector<std::string> names;
+        if (fs::exists(Store()))
+            for (const auto& entry : fs::directory_iterator(Store())) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    auto name = [font] {
+        std::string dos;
+        return platform::HostToDosPath(font, dos, false) ? 0 : 1;
+    };
+    struct Case {
+        const char* what;
+        bool snapshot;
+    };
+    for (Case c : {Case{"aliases", false}, Case{"snapshot", true}}) {
+        // Every folder named and kept, then the store to write taken away:
+        // both runs below take the same steps.
+        auto prepare = [&] {
+            fs::remove_all(Store());
+            WriteHostFile(font, "1");
+            NameInAnotherProcess(font);
+            std::this_thread::sleep_for(std::chrono::milliseconds(80));  // kept only when read well after a change
+            NameInAnotherProcess(font);
+            fs::remove(snapshot);
+            if (!c.snapshot) fs::remove(aliases);
+        };
+        prepare();
+        const std::vector<std::string> before = files();
+        // The step that gives the temporary its name: the rename into the store.
+        std::vector<std::string> steps = testhelp::StepsOf(name, machine.Host("steps"));
+        auto rename = std::find(steps.begin(), steps.end(), "rename " + (c.snapshot ? snapshot : aliases));
+        ASSERT_NE(rename, steps.end()) << c.what;
+        prepare();
+        const int at = static_cast<int>(rename - steps.begin()) + 1;
+        testhelp::ChildEnd end = testhelp::RunChild([&] {
+            platform::ResetMachine();
+            platform::KillAtStep(at);
+            return name();
+        });
+        ASSERT_EQ(end.signal, SIGKILL) << c.what;
+        const std::vector<std::string> left = files();
+        EXPECT_FALSE(fs::exists(c.snapshot ? snapshot : aliases)) << c.what << ": killed before its rename";
+        platform::RemoveStaleTempFiles();
+        std::vector<std::string> swept = files(), gone;
+        std::set_difference(left.begin(), left.end(), swept.begin(), swept.end(), std::back_inserter(gone));
+        EXPECT_EQ(gone.size(), 1u) << c.what << ": its temporary, and only it, swept";
+        for (const std::string& kept : before)
+            EXPECT_NE(std::find(swept.begin(), swept.end(), kept), swept.end()) << c.what << ": " << kept << " kept";
     }
 }
 

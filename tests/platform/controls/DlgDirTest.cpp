@@ -90,6 +90,39 @@ TEST_F(DlgDirTest, LbDirListsByAttributes) {
     EXPECT_EQ(drives.back(), "[-z-]");
 }
 
+// LB_DIR adds to what a list holds: a sorted list takes each entry in its
+// place, folders among files, an unsorted one appends them; the selection
+// stays on its item, the result is the last added item's index, and the
+// scroll bar follows the new count.
+TEST_F(DlgDirTest, LbDirAddsToTheItemsKeepingSelectionAndScrollBar) {
+    struct Case {
+        DWORD style;
+        LRESULT result;
+        Names entries;
+        int selection;  // where "m.fon" is afterwards
+    };
+    const Case cases[] = {
+        {LBS_SORT, 8, {"[..]", "[new]", "[older]", "arial.ttf", "b.fon", "courier.ttf", "locked.txt", "m.fon", "readme"}, 7},
+        {0, 8, {"b.fon", "m.fon", "[..]", "arial.ttf", "courier.ttf", "locked.txt", "[new]", "[older]", "readme"}, 1},
+    };
+    int id = 910;
+    for (const Case& c : cases) {
+        HWND small = Control("LISTBOX", WS_BORDER | WS_VSCROLL | c.style, id++, 10, 170, 150, 50, false);
+        Add(small, {"b.fon", "m.fon"});
+        SendMessage(small, LB_SETCURSEL, 1, 0);
+        EXPECT_EQ(GetWindowLong(small, GWL_STYLE) & WS_VSCROLL, 0) << "two items fit";
+        EXPECT_EQ(SendMessage(small, LB_DIR, DDL_DIRECTORY, reinterpret_cast<LPARAM>("c:\\fonts\\*.*")), c.result);
+        EXPECT_EQ(Items(small), c.entries) << "style " << c.style;
+        EXPECT_EQ(SendMessage(small, LB_GETCURSEL, 0, 0), c.selection) << "style " << c.style;
+        EXPECT_NE(GetWindowLong(small, GWL_STYLE) & WS_VSCROLL, 0) << "nine do not";
+        int lo = -1, hi = -1;
+        GetScrollRange(small, SB_VERT, &lo, &hi);
+        int page = 48 / static_cast<int>(SendMessage(small, LB_GETITEMHEIGHT, 0, 0));
+        EXPECT_EQ(hi, 9 - page) << "style " << c.style;
+        DestroyWindow(small);
+    }
+}
+
 TEST_F(DlgDirTest, DlgDirListTakesPathTextsAndMakesThemCurrent) {
     struct Case {
         const char* pathText;
