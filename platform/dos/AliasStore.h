@@ -33,8 +33,10 @@ std::string AliasFile(const std::string& storeFolder, const std::string& hostDir
 void LoadAliases(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored);
 
 // Replaces what is stored for hostDir, atomically (a temporary file renamed
-// over the old one, not flushed: see CommitAliases); with no aliases the
-// file is removed. False when it cannot be written; what was stored before
+// over the old one; a folder's first store is not flushed, see
+// CommitAliases, one that replaces a store is flushed before its rename, so
+// that a torn list never stands under the name); with no aliases the file
+// is removed. False when it cannot be written; what was stored before
 // is then left as it was.
 bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
                  const std::vector<std::pair<std::string, std::string>>& aliases);
