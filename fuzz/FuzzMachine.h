@@ -6,6 +6,7 @@
 #define GLYVANT_FUZZ_FUZZ_MACHINE_H
 
 #include <platform_ext.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -47,5 +48,15 @@ struct FuzzMachine {
         std::fclose(f);
     }
 };
+
+// The files opened successfully since the trace started, as the trace
+// counts them: a reader that leaves one open shows as one more open than
+// closes.
+inline size_t SuccessfulOpens() {
+    size_t opened = 0;
+    for (const platform::TraceEntry& e : platform::Trace())
+        if (e.call == "_lopen" && e.result != HFILE_ERROR) ++opened;
+    return opened;
+}
 
 #endif

@@ -33,13 +33,6 @@ bool FoundIn(const uint8_t* data, size_t size, const uint8_t* bytes, UINT count)
     return false;
 }
 
-size_t SuccessfulOpens() {
-    size_t opened = 0;
-    for (const platform::TraceEntry& e : platform::Trace())
-        if (e.call == "_lopen" && e.result != HFILE_ERROR) ++opened;
-    return opened;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
