@@ -60,8 +60,12 @@ restart() {
   rm -f "$out/rc-$1"
   (cd "$out/work" && XDG_DATA_HOME="$out/xdg" GLYVANT_SCALE=1 timeout 60 "$glyvant" \
      >"$out/stdout-$1.txt" 2>"$out/stderr-$1.txt"; echo $? >"$out/rc-$1") &
-  check "$1: the window appears" wait_for sh -c 'xdotool search --onlyvisible --name "^Glyvant$" >/dev/null 2>&1'
-  win=$(xdotool search --onlyvisible --name '^Glyvant$' | head -n 1)
+  i=0  # a loaded machine may take a while
+  until win=$(xdotool search --onlyvisible --name '^Glyvant$' 2>/dev/null | head -n 1) && [ -n "$win" ]; do
+    i=$((i + 1)); [ $i -gt 600 ] && fail "$1: the window appears"
+    [ -s "$out/rc-$1" ] && fail "$1: the window appears (ended with $(cat "$out/rc-$1"))"
+    sleep 0.1
+  done
   sleep 0.3
   xdotool windowfocus "$win" 2>/dev/null
   quit_glyvant "$1"
