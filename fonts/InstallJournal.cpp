@@ -126,4 +126,8 @@ bool InstallJournal::Begin(const std::vector<std::string>& files) {
 
 bool InstallJournal::Finish() { return Held() && Rewrite(file, std::string()); }
 
-void InstallJournal::RecoverAtStart() { InstallJournal journal; }
+void InstallJournal::RecoverAtStart() {
+    // No record yet, nothing to undo: the start makes none; the first install does.
+    if (!DosPathExists(Path().c_str())) return;
+    InstallJournal journal;
+}

@@ -29,12 +29,12 @@ bool WriteAll(const std::string& dir, const Seeds& seeds) {
 
 Seeds FontSeeds() {
     using namespace gditest;
-    DrawableFontSpec hinted;
+    DrawableFontDesign hinted;
     hinted.fullName = "Fixture Hinted";
     hinted.glyphProgram = {0xB0, 0x01, 0x21};  // PUSHB[0] 1; POP
     hinted.fontProgram = {0xB0, 0x00, 0x2C, 0x2D};  // PUSHB[0] 0; FDEF; ENDF
     hinted.cvtProgram = {0xB0, 0x00, 0x2B};  // PUSHB[0] 0; CALL
-    DrawableFontSpec looping;
+    DrawableFontDesign looping;
     looping.fullName = "Fixture Loop";
     looping.glyphProgram = EndlessLoop();
     const DrawableFont box = BuildDrawableFont();

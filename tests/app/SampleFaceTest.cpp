@@ -13,10 +13,10 @@ namespace apptest {
 namespace {
 
 using gditest::BuildDrawableFont;
-using gditest::DrawableFontSpec;
+using gditest::DrawableFontDesign;
 
-DrawableFontSpec NamedFixture(const std::string& fullName) {
-    DrawableFontSpec design;
+DrawableFontDesign NamedFixture(const std::string& fullName) {
+    DrawableFontDesign design;
     design.fullName = fullName;
     design.familyName = fullName;
     return design;
@@ -108,7 +108,7 @@ TEST_F(SampleFaceTest, AnInstalledFontTheSystemCannotDrawIsDrawnFromTheFile) {
         platform::ResetMachine();
         ASSERT_TRUE(CreateScalableFontResource(0, "C:\\WINDOWS\\SYSTEM\\BOX.FOT", "C:\\WINDOWS\\SYSTEM\\BOX.TTF", ""));
     };
-    DrawableFontSpec wider;
+    DrawableFontDesign wider;
     wider.boxAdvance = 900;
     gditest::DrawableFont later = BuildDrawableFont(wider);
     later.bytes[later.table.at("head") + 20 + 7] = 1;  // modified a second later

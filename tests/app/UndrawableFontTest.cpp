@@ -28,7 +28,7 @@ const UndrawableCase kUndrawable[] = {
     {"a contour ending beyond the points",
      [] { return Patched(BuildDrawableFont(), "glyf", field::GlyfBoxEndPoint, 200); }},
     {"a font program that never ends", [] {
-         gditest::DrawableFontSpec design;
+         gditest::DrawableFontDesign design;
          design.fontProgram = EndlessLoop();
          return BuildDrawableFont(design);
      }},

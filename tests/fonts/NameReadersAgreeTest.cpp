@@ -31,7 +31,7 @@ struct NamedFont {
 // Fonts FreeType can open, with names that test the readers' rules.
 std::vector<NamedFont> FixtureFonts() {
     auto font = [](std::string full, std::string family) {
-        gditest::DrawableFontSpec design;
+        gditest::DrawableFontDesign design;
         design.fullName = std::move(full);
         design.familyName = std::move(family);
         return gditest::BuildDrawableFont(design).AsString();

@@ -95,19 +95,29 @@ installed_area() { echo "$1 152 339 256 12"; }
 name_area() { echo "$1 48 367 358 12"; }
 display_empty() { blank $(name_area "$1") && blank $(sample_area "$1"); }
 
-start_glyvant() {  # start_glyvant RUN [FOLDER]: starts in FOLDER ($out/fonts), waits for the window
+# launch_glyvant RUN [FOLDER [TENTHS [SETTLE]]]: starts the program in FOLDER
+# ($out/fonts) and waits up to TENTHS tenths of a second (300) for its
+# window, then SETTLE seconds (1.5) before it takes keys. True once the
+# window shows; false when the program ends first or the time runs out.
+launch_glyvant() {
   rm -f "$out/rc-$1"
   (cd "${2:-$out/fonts}" && XDG_DATA_HOME="$out/xdg" GLYVANT_SCALE=1 \
      timeout 240 "$glyvant" >"$out/stdout-$1.txt" 2>"$out/stderr-$1.txt"
    echo $? >"$out/rc-$1") &
   i=0
   until win=$(xdotool search --onlyvisible --name '^Glyvant$' 2>/dev/null | head -n 1) && [ -n "$win" ]; do
-    i=$((i + 1)); [ $i -gt 300 ] && fail "run $1: the window appears"
-    [ -s "$out/rc-$1" ] && fail "run $1: the window appears (ended with $(cat "$out/rc-$1"))"
+    i=$((i + 1)); [ $i -gt "${3:-300}" ] && return 1
+    [ -s "$out/rc-$1" ] && return 1
     sleep 0.1
   done
-  sleep 1.5
+  sleep "${4:-1.5}"
   xdotool windowfocus "$win" 2>/dev/null; sleep 0.3
+}
+
+start_glyvant() {  # start_glyvant RUN [FOLDER]: starts in FOLDER ($out/fonts), waits for the window
+  launch_glyvant "$@" && return 0
+  [ -s "$out/rc-$1" ] && fail "run $1: the window appears (ended with $(cat "$out/rc-$1"))"
+  fail "run $1: the window appears"
 }
 
 quit_glyvant() {  # quit_glyvant RUN: Alt+Q, exit status 0, nothing from the sanitizers

@@ -55,19 +55,9 @@ before=$(state)
 restore() { rm -rf "$out/xdg"; cp -a "$out/xdg-start" "$out/xdg"; }
 
 # restart RUN: the next start, which has done its recovery once the window
-# shows; quit at once.
+# shows (a loaded machine may take a while); quit at once.
 restart() {
-  rm -f "$out/rc-$1"
-  (cd "$out/work" && XDG_DATA_HOME="$out/xdg" GLYVANT_SCALE=1 timeout 60 "$glyvant" \
-     >"$out/stdout-$1.txt" 2>"$out/stderr-$1.txt"; echo $? >"$out/rc-$1") &
-  i=0  # a loaded machine may take a while
-  until win=$(xdotool search --onlyvisible --name '^Glyvant$' 2>/dev/null | head -n 1) && [ -n "$win" ]; do
-    i=$((i + 1)); [ $i -gt 600 ] && fail "$1: the window appears"
-    [ -s "$out/rc-$1" ] && fail "$1: the window appears (ended with $(cat "$out/rc-$1"))"
-    sleep 0.1
-  done
-  sleep 0.3
-  xdotool windowfocus "$win" 2>/dev/null
+  launch_glyvant "$1" "$out/work" 600 0 || fail "$1: the window appears"
   quit_glyvant "$1"
 }
 
@@ -117,22 +107,6 @@ check "the install has file steps to kill before ($count of $(wc -l <"$out/insta
 # (process ids and counters in temporaries' names).
 step_key() { sed -E 's/^[0-9]+ //; s/[0-9a-f]{3,}//g; s/[0-9]+//g'; }
 
-# launch RUN: starts the program in $out/work; true once its window shows,
-# false when it ends first.
-launch() {
-  rm -f "$out/rc-$1"
-  (cd "$out/work" && XDG_DATA_HOME="$out/xdg" GLYVANT_SCALE=1 timeout 120 "$glyvant" \
-     >"$out/stdout-$1.txt" 2>"$out/stderr-$1.txt"; echo $? >"$out/rc-$1") &
-  i=0
-  until win=$(xdotool search --onlyvisible --name '^Glyvant$' 2>/dev/null | head -n 1) && [ -n "$win" ]; do
-    i=$((i + 1)); [ $i -gt 300 ] && return 1
-    [ -s "$out/rc-$1" ] && return 1
-    sleep 0.1
-  done
-  sleep 1.5
-  xdotool windowfocus "$win" 2>/dev/null; sleep 0.3
-}
-
 # attempt K RUN: from the starting data, one run killed before step K of its
 # install; true when it was killed before the very step the whole run listed
 # as K; a run that went otherwise (a key lost under load) is tried again.
@@ -140,7 +114,7 @@ attempt() {
   restore
   rm -f "$out/steps-$2.txt"
   export GLYVANT_KILL_AT=$1 GLYVANT_KILL_STEPS="$out/steps-$2.txt"
-  if launch "$2"; then
+  if launch_glyvant "$2" "$out/work"; then
     keys alt+f Home
     wait_for has_ink_now "$2"
     keys alt+i

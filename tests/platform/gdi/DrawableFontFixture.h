@@ -30,7 +30,7 @@ using fontfix::Bytes;
 using fontfix::Put16;
 using fontfix::Put32;
 
-struct DrawableFontSpec {
+struct DrawableFontDesign {
     std::string fullName = "Fixture Box";
     std::string familyName = "Fixture";
     int boxAdvance = 600;  // font units; the box is inked from 50 to boxAdvance - 50
@@ -86,7 +86,7 @@ inline Bytes Cmap() {
 
 // The box: one clockwise contour of four on-curve points, 16-bit coordinates
 // as deltas.
-inline Bytes BoxGlyph(const DrawableFontSpec& design) {
+inline Bytes BoxGlyph(const DrawableFontDesign& design) {
     const int left = 50, right = design.boxAdvance - 50, bottom = 0, top = 700;
     Bytes g = Be16({1, left, bottom, right, top, 3, int(design.glyphProgram.size())});
     Append(g, design.glyphProgram);
@@ -104,14 +104,14 @@ inline Bytes Head() {
     return h;
 }
 
-inline Bytes Hhea(const DrawableFontSpec& design) {
+inline Bytes Hhea(const DrawableFontDesign& design) {
     Bytes h = Be16({1, 0, 800, -200, 0, std::max(500, design.boxAdvance), 0, 0, design.boxAdvance - 50, 1, 0, 0});
     Append(h, Bytes(8, 0));  // reserved
     Append(h, Be16({0, kGlyphCount}));  // metricDataFormat, numberOfHMetrics
     return h;
 }
 
-inline Bytes Maxp(const DrawableFontSpec& design) {
+inline Bytes Maxp(const DrawableFontDesign& design) {
     int instructions = int(std::max({design.glyphProgram.size(), design.fontProgram.size(), design.cvtProgram.size()}));
     // numGlyphs, maxPoints, maxContours, composite points and contours, maxZones,
     // twilight points, storage, function defs, instruction defs, stack, instruction size,
@@ -120,7 +120,7 @@ inline Bytes Maxp(const DrawableFontSpec& design) {
     return m;
 }
 
-inline Bytes Name(const DrawableFontSpec& design) {
+inline Bytes Name(const DrawableFontDesign& design) {
     // With no other table, BuildFont puts the name table right after its
     // 28-byte offset table and directory.
     Bytes font = fontfix::BuildFont(
@@ -130,7 +130,7 @@ inline Bytes Name(const DrawableFontSpec& design) {
 
 }  // namespace drawable
 
-inline DrawableFont BuildDrawableFont(const DrawableFontSpec& design = {}) {
+inline DrawableFont BuildDrawableFont(const DrawableFontDesign& design = {}) {
     using namespace drawable;
     Bytes box = BoxGlyph(design);
     Bytes loca = Be16({0, 0, 0, int(box.size() / 2)});

@@ -15,16 +15,16 @@
 
 namespace gditest {
 
-inline DrawableFontSpec Named(const std::string& fullName, const std::string& familyName, int boxAdvance) {
-    DrawableFontSpec design;
+inline DrawableFontDesign Named(const std::string& fullName, const std::string& familyName, int boxAdvance) {
+    DrawableFontDesign design;
     design.fullName = fullName;
     design.familyName = familyName;
     design.boxAdvance = boxAdvance;
     return design;
 }
 // Two fonts told apart by the width of their box glyph.
-inline DrawableFontSpec Alpha() { return Named("Fixture Alpha", "Fixture Alpha", 600); }
-inline DrawableFontSpec Beta() { return Named("Fixture Beta", "Fixture Beta", 900); }
+inline DrawableFontDesign Alpha() { return Named("Fixture Alpha", "Fixture Alpha", 600); }
+inline DrawableFontDesign Beta() { return Named("Fixture Beta", "Fixture Beta", 900); }
 
 class FixtureFontTest : public SurfaceTest {
 protected:
@@ -41,7 +41,7 @@ protected:
 
     // Writes a font built from `design` on drive C: (then ResetMachine, so the
     // DOS view sees a new file).
-    void WriteFont(const std::string& path, const DrawableFontSpec& design) {
+    void WriteFont(const std::string& path, const DrawableFontDesign& design) {
         testhelp::WriteHostFile(C(path), BuildDrawableFont(design).AsString());
         platform::ResetMachine();
     }

@@ -58,9 +58,9 @@ TEST_F(FontResourceTest, InstalledFontsDrawnInTurnAreLetGo) {
     platform::TraceStart();
     for (int i = 0; i < kFonts; ++i) {
         std::string name = "Walk " + std::to_string(i);
-        gditest::DrawableFontSpec spec;
-        spec.fullName = spec.familyName = name;
-        testhelp::WriteHostFile(C("fonts/w" + std::to_string(i) + ".ttf"), gditest::BuildDrawableFont(spec).AsString());
+        gditest::DrawableFontDesign design;
+        design.fullName = design.familyName = name;
+        testhelp::WriteHostFile(C("fonts/w" + std::to_string(i) + ".ttf"), gditest::BuildDrawableFont(design).AsString());
         std::string ttf = "C:\\FONTS\\W" + std::to_string(i) + ".TTF";
         std::string fot = "C:\\TMP\\W" + std::to_string(i) + ".FOT";
         ASSERT_TRUE(CreateScalableFontResource(0, fot.c_str(), ttf.c_str(), ""));

@@ -9,7 +9,7 @@
 
 using gditest::BuildDrawableFont;
 using gditest::DrawableFont;
-using gditest::DrawableFontSpec;
+using gditest::DrawableFontDesign;
 using gditest::EndlessLoop;
 using gditest::FixtureFontTest;
 using gditest::Patched;
@@ -20,8 +20,8 @@ namespace {
 constexpr MAT2 kIdentity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
 constexpr int kHeight = -20;
 
-DrawableFontSpec WithPrograms(gditest::Bytes glyph, gditest::Bytes font, gditest::Bytes cvt) {
-    DrawableFontSpec design;
+DrawableFontDesign WithPrograms(gditest::Bytes glyph, gditest::Bytes font, gditest::Bytes cvt) {
+    DrawableFontDesign design;
     design.glyphProgram = std::move(glyph);
     design.fontProgram = std::move(font);
     design.cvtProgram = std::move(cvt);
