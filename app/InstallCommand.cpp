@@ -21,7 +21,7 @@ constexpr char CouldNotInstall[] = "Could not install font";
 void RefusalText(FontResourceResult why, LPCSTR file, LPSTR text) {
     char shown[FontResourcePathBytes];
     std::strcpy(shown, file);
-    UpperAscii(shown);
+    AsciiUpperInPlace(shown);
     FormatText(text,
                why == FontResourceResult::NameRegistered
                    ? "Another installed font uses this file name: %s"

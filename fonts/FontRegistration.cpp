@@ -40,7 +40,7 @@ LPSTR FontRegistrationKey(LPCSTR fullName, LPSTR key) {
 }
 
 LPSTR FontRegistrationValue(LPSTR resourcePath) {
-    UpperAscii(resourcePath);
+    AsciiUpperInPlace(resourcePath);
     if (!IsSystemDir(resourcePath)) return resourcePath;
     LPSTR name = resourcePath;
     for (LPSTR c = resourcePath; *c != '\0'; ++c) {

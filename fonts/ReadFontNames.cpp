@@ -66,11 +66,19 @@ LPSTR Destination(const NameRecord& record, const Outputs& out) {
     return nullptr;
 }
 
-// Every whole 2-byte unit becomes its low byte (the second in the file).
+// Every whole 2-byte unit becomes its low byte (the second in the file), and
+// the first 0 byte ends the text, whatever follows: a unit of NUL, or of any
+// character whose low byte is 0. Windows 3.1 keeps a face name as a C string
+// and shows it up to there; the font's WIN.INI key is that text with
+// " (TrueType)", so an entry written for a font whose name holds a NUL unit
+// matches only this text. Skipping such units instead, or keeping the bytes
+// after them, would give the font a name no installed key or face name has;
+// the platform reads names by the same rule.
 void StoreLowBytes(const BYTE* units, UINT bytes, LPSTR out) {
     UINT count = bytes / 2;
-    for (UINT i = 0; i < count; ++i) out[i] = static_cast<char>(units[2 * i + 1]);
-    out[count] = '\0';
+    UINT i = 0;
+    for (; i < count && units[2 * i + 1] != 0; ++i) out[i] = static_cast<char>(units[2 * i + 1]);
+    out[i] = '\0';
 }
 
 // The bytes of one stretch of the file, read at once and parsed where they

@@ -8,7 +8,8 @@
 class QevCheckBox : public QevButton {
 public:
     static constexpr DWORD DefaultStyle = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-    static_assert(DefaultStyle == 0x10010003, "the documented default style");
+    static_assert(DefaultStyle == 0x10010003,
+                  "the window and button style values in the Windows 3.1 SDK reference (CreateWindow)");
 
     // Class "BUTTON" with DefaultStyle; every other field as the window base.
     QevCheckBox();

@@ -8,7 +8,8 @@
 class QevEdit : public QevWindow {
 public:
     static constexpr DWORD DefaultStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT;
-    static_assert(DefaultStyle == 0x10810000, "the documented default style");
+    static_assert(DefaultStyle == 0x10810000,
+                  "the window and edit control style values in the Windows 3.1 SDK reference (CreateWindow)");
 
     // Class "EDIT" with DefaultStyle; every other field as the window base.
     QevEdit();

@@ -9,7 +9,8 @@ class QevListBox : public QevWindow {
 public:
     static constexpr DWORD DefaultStyle =
         WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
-    static_assert(DefaultStyle == 0x10A10101, "the documented default style");
+    static_assert(DefaultStyle == 0x10A10101,
+                  "the window and list box style values in the Windows 3.1 SDK reference (CreateWindow)");
 
     // Class "LISTBOX" with DefaultStyle; every other field as the window base.
     QevListBox();

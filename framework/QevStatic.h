@@ -9,7 +9,8 @@ class QevStatic : public QevWindow {
 public:
     // No tab stop, no border.
     static constexpr DWORD DefaultStyle = WS_VISIBLE | SS_LEFT;
-    static_assert(DefaultStyle == 0x10000000, "the documented default style");
+    static_assert(DefaultStyle == 0x10000000,
+                  "the window and static control style values in the Windows 3.1 SDK reference (CreateWindow)");
 
     // Class "STATIC" with DefaultStyle; every other field as the window base.
     QevStatic();

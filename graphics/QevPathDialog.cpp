@@ -145,7 +145,7 @@ LPCSTR QevPathDialog::SelectedDirectory() {
         DlgDirSelectEx(GetHandle(), entry, PathSize, IdDlgDirs);
         ApplyEntry(path, entry);
     }
-    return LowerAscii(path);
+    return AsciiLowerInPlace(path);
 }
 
 LPCSTR QevPathDialog::ReadEditText() {
@@ -226,7 +226,7 @@ WORD QevPathDialog::ListDirectory(LPCSTR driveText, LPCSTR directory, LPCSTR pat
             FormatText(missing, "%s%s", OrEmpty(driveText), dir);
         else
             CopyCut(missing, directory, PathSize - 1);  // a cut part of what was asked
-        UpperAscii(StripBackslash(missing));
+        AsciiUpperInPlace(StripBackslash(missing));
         char report[PathSize + 24];
         FormatText(report, "Directory not found %s", missing);
         ShowStop(report);
@@ -320,7 +320,7 @@ WORD QevPathDialog::RefuseMissing(LPCSTR text, LPCSTR path) {
     char missing[PathSize];
     CopyCut(missing, path, PathSize - 1);
     char report[PathSize + 24];
-    FormatText(report, "Directory not found %s", UpperAscii(StripBackslash(missing)));
+    FormatText(report, "Directory not found %s", AsciiUpperInPlace(StripBackslash(missing)));
     return RefuseEditText(text, report);
 }
 

@@ -37,10 +37,13 @@ Seeds FontSeeds() {
     DrawableFontDesign looping;
     looping.fullName = "Fixture Loop";
     looping.glyphProgram = EndlessLoop();
+    DrawableFontDesign nulUnit;
+    nulUnit.fullNameString = fontfix::Units({'B', 'o', 'x', 0x0000, 'X'});
     const DrawableFont box = BuildDrawableFont();
     return {
         {"drawable-box.ttf", box.AsString()},
         {"hinted.ttf", BuildDrawableFont(hinted).AsString()},
+        {"full-name-nul-unit.ttf", BuildDrawableFont(nulUnit).AsString()},
         {"endless-glyph-program.ttf", BuildDrawableFont(looping).AsString()},
         {"no-glyphs.ttf", Patched(box, "maxp", field::MaxpNumGlyphs, 0).AsString()},
         {"box-past-glyf.ttf", Patched(box, "loca", field::LocaBoxEnd, 0x7FFF).AsString()},

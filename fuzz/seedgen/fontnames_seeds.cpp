@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
         {"past-first-kilobyte", BuildFont({StandIns(2), true, {MsName(Copyright, "(c)"), MsName(FullName, "Far")}, 1100})},
         {"long-record", BuildFont({{}, true, {MsName(FullName, std::string(140, 'L'))}})},
         {"wide-units", BuildFont({{}, true, {{3, 1, 0x0409, FullName, Units({0x41, 0xE9, 0x2019})}}})},
+        {"nul-units", BuildFont({{}, true, {{3, 1, 0x0409, Copyright, Units({0x28, 0x00, 0x29})},
+                                            {3, 1, 0x0409, FullName, Units({0x41, 0x0100, 0x42, 0x00, 0x43})}}})},
         {"no-name-table", BuildFont({StandIns(3), false, {}})},
         {"truncated-directory", Truncated(f, 40)},
         {"truncated-strings", Truncated(f, 115)},

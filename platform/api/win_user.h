@@ -130,7 +130,7 @@ HWND WINAPI GetWindow(HWND window, UINT relation);
 HWND WINAPI GetTopWindow(HWND parent);
 
 // Window longs and words. A window procedure travels through GWL_WNDPROC as a
-// 32-bit procedure value (the original's far address): the platform gives each
+// 32-bit procedure value (a far address in Windows 3.1): the platform gives each
 // procedure one such value; CallWindowProc and SetWindowLong take it back.
 #define GWL_WNDPROC (-4)
 #define GWW_HINSTANCE (-6)

@@ -58,7 +58,7 @@ RECT DrawButtonFrame(HDC dc, const RECT& r, bool isDefault, bool pressed) {
     } else {
         FillBox(dc, fl, ft, fr - 1, ft + 1, COLOR_BTNHIGHLIGHT);
         FillBox(dc, fl, ft, fl + 1, fb - 1, COLOR_BTNHIGHLIGHT);
-        // Two-pixel shadow, stepped at its ends as the original's was.
+        // Two-pixel shadow, stepped at its ends as Windows 3.1 drew it.
         FillBox(dc, fl + 1, fb - 1, fr, fb, COLOR_BTNSHADOW);
         FillBox(dc, fl + 2, fb - 2, fr, fb - 1, COLOR_BTNSHADOW);
         FillBox(dc, fr - 1, ft + 1, fr, fb, COLOR_BTNSHADOW);

@@ -152,7 +152,7 @@ BOOL WINAPI EndDialog(HWND dialog, int result) {
 void WINAPI MapDialogRect(HWND dialog, LPRECT rect) {
     DialogRecord* r = FindDialog(dialog);
     if (!r || !rect) return;
-    // Each edge on its own, as the original did.
+    // Each edge on its own, as Windows 3.1 did it.
     rect->left = static_cast<int16_t>(rect->left * r->baseX / 4);
     rect->right = static_cast<int16_t>(rect->right * r->baseX / 4);
     rect->top = static_cast<int16_t>(rect->top * r->baseY / 8);

@@ -2,6 +2,7 @@
 // each drive's current directory.
 #include "dos/DosMachine.h"
 
+#include "base/AsciiCase.h"
 #include "dos/DosState.h"
 #include "dos/LinkFollower.h"
 
@@ -114,7 +115,7 @@ bool SelectDrive(char letter) {
     DosState& state = State();
     Drive* drive = state.drives.Find(letter);
     if (!drive || !drive->mapped) return false;
-    state.drives.current = static_cast<char>(DriveMap::Index(letter) + 'A');
+    state.drives.current = AsciiUpper(letter);
     return true;
 }
 

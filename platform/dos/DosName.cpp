@@ -1,5 +1,7 @@
 #include "dos/DosName.h"
 
+#include "base/AsciiCase.h"
+
 #include <algorithm>
 #include <cstring>
 #include <array>
@@ -17,7 +19,7 @@ constexpr size_t kAliasStemMax = 6;
 // Every path component of every call is checked against it.
 constexpr std::array<char, 256> DosNameChars() {
     std::array<char, 256> table{};
-    for (int c = 'A'; c <= 'Z'; ++c) table[c] = table[c - 'A' + 'a'] = static_cast<char>(c);
+    for (int c = 'A'; c <= 'Z'; ++c) table[c] = table[AsciiLower(c)] = static_cast<char>(c);
     for (int c = '0'; c <= '9'; ++c) table[c] = static_cast<char>(c);
     for (const char* p = "!#$%&'()-@^_`{}~"; *p; ++p) table[static_cast<unsigned char>(*p)] = *p;
     return table;

@@ -67,11 +67,11 @@ std::string DataHome() {
 
 std::string GlyvantDataDir() { return DataHome() + "/glyvant"; }
 
-// Drive letters are ASCII: plain arithmetic, no locale lookup, as this runs
+// Drive letters are ASCII: the ASCII fold, no locale lookup, as this runs
 // for every drive on every translated path.
 int DriveMap::Index(char letter) {
-    if (letter >= 'a' && letter <= 'z') return letter - 'a';
-    return (letter >= 'A' && letter <= 'Z') ? letter - 'A' : -1;
+    const char upper = AsciiUpper(letter);
+    return (upper >= 'A' && upper <= 'Z') ? upper - 'A' : -1;
 }
 
 Drive* DriveMap::Find(char letter) {

@@ -15,7 +15,8 @@ struct TrueTypeNames {
 
 // The names of a TrueType file as the program reads them: the Microsoft
 // platform's US English records, the last of each kind, one byte per UTF-16
-// unit (its low byte). False when the file is no sfnt font or has no full name.
+// unit (its low byte), at most 128, ending at the first 0 byte. False when the
+// file is no sfnt font or has no full name.
 bool ReadTrueTypeNames(const std::string& hostPath, TrueTypeNames& names);
 
 // Writes a new file beside its place and renames it there, so that no reader

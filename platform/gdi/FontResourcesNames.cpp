@@ -16,13 +16,21 @@ constexpr FT_UShort kFullNameId = 4;
 // The program reads names through a 256-byte buffer: 128 units at most.
 constexpr FT_UInt kMaxUnits = 128;
 
+// Each whole unit becomes its low byte (the second in the file), and the
+// first 0 byte ends the name, whatever follows: a unit of NUL, or of any
+// character whose low byte is 0. Windows 3.1 keeps face names as C strings
+// and shows a name up to there; the program reads names by the same rule, and
+// the font's WIN.INI key and the full name its .FOT records are that text.
+// Keeping the bytes after a NUL would give the face a name no C string can
+// ask for (and a .FOT cannot record), and skipping NUL units would change
+// the name under which such a font was already installed.
 std::string LowBytes(const FT_SfntName& record) {
     std::string text;
     FT_UInt units = record.string_len / 2;
     if (units > kMaxUnits) units = kMaxUnits;
     for (FT_UInt i = 0; i < units; ++i) {
         char low = static_cast<char>(record.string[2 * i + 1]);
-        if (low == '\0') break;  // a NUL unit ends the name, as in a C string
+        if (low == '\0') break;
         text.push_back(low);
     }
     return text;

@@ -1,5 +1,5 @@
 // Window procedures as 32-bit procedure values: what GWL_WNDPROC reads and
-// writes, the way the original handed out far addresses.
+// writes, the way Windows 3.1 handed out far addresses.
 #ifndef GLYVANT_PLATFORM_USER_PROCEDURE_VALUES_H
 #define GLYVANT_PLATFORM_USER_PROCEDURE_VALUES_H
 

@@ -3,6 +3,7 @@
 #include "fonts/ReadFontNames.h"
 
 #include "tests/fonts/FontFixture.h"
+#include "tests/helpers/NameTextCases.h"
 #include "tests/helpers/TempMachine.h"
 
 #include <platform_ext.h>
@@ -112,13 +113,6 @@ std::vector<GoodCase> GoodCases() {
     cases.push_back({"Unicode then Symbol record: the last wins",
                      BuildFont({{}, true, {MsName(FullName, "Unicode", 1), MsName(FullName, "Symbol", 0)}}),
                      6, "Symbol", ""});
-    cases.push_back({"code units keep their low byte",
-                     BuildFont({{}, true, {{3, 1, 0x0409, FullName, fontfix::Units({0x0041, 0x00E9, 0x2019})}}}),
-                     3, "A\xE9\x19", ""});
-    Bytes odd = fontfix::Utf16("Odd");
-    odd.push_back(0x00);  // a half unit at the end
-    cases.push_back({"odd length converts whole units only",
-                     BuildFont({{}, true, {{3, 1, 0x0409, FullName, odd}}}), 3, "Odd", ""});
     cases.push_back({"full name without copyright",
                      BuildFont({{}, true, {MsName(FullName, "Only")}}), 4, "Only", ""});
     cases.push_back({"copyright without full name",
@@ -138,14 +132,6 @@ std::vector<GoodCase> GoodCases() {
     cases.push_back({"a string beyond the records' stretch, after a long one",
                      BuildFont({{}, true, {MsName(Copyright, notice), MsName(FullName, "After")}}), 5, "After",
                      notice.substr(0, 128)});
-    std::string longName(300, 'L');
-    longName.replace(127, 2, "xy");
-    cases.push_back({"a record longer than 256 bytes is cut at 128 characters",
-                     BuildFont({{}, true, {MsName(FullName, longName)}}), 128,
-                     longName.substr(0, 128), ""});
-    cases.push_back({"a 256-byte record fits exactly",
-                     BuildFont({{}, true, {MsName(FullName, std::string(128, 'E'))}}), 128,
-                     std::string(128, 'E'), ""});
     return cases;
 }
 
@@ -157,6 +143,21 @@ TEST_F(ReadFontNamesTest, FindsNames) {
         EXPECT_EQ(c.result, out.result);
         EXPECT_EQ(c.fullName, out.fullName);
         EXPECT_EQ(c.copyright, out.copyright);
+    }
+}
+
+// How a record's code units become text, by the rule the platform's reader
+// follows too (the same table runs there).
+TEST_F(ReadFontNamesTest, NameTextFollowsTheSharedRule) {
+    int i = 0;
+    for (const nametext::Case& c : nametext::Cases()) {
+        SCOPED_TRACE(c.what);
+        fontfix::NameSpec full{3, 1, 0x0409, fontfix::FullName, c.string};
+        fontfix::NameSpec copyright{3, 1, 0x0409, fontfix::Copyright, c.string};
+        Outcome out = Read(Place("text" + std::to_string(i++) + ".ttf", fontfix::BuildFont({{}, true, {full, copyright}})));
+        EXPECT_EQ(c.text.size(), out.result);
+        EXPECT_EQ(c.text, out.fullName);
+        EXPECT_EQ(c.text, out.copyright);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/AsciiCase.h"
+#include "tests/helpers/AsciiCaseCases.h"
 
 namespace {
 
@@ -10,6 +11,15 @@ using platform::AsciiLower;
 using platform::AsciiUpper;
 using platform::CompareIgnoringCase;
 using platform::EqualsIgnoringCase;
+
+TEST(AsciiCase, FoldsEachByteAsTheProgramDoes) {
+    for (const asciicase::Case& c : asciicase::kCases) {
+        EXPECT_EQ(AsciiUpper(c.byte), c.upper) << c.byte;
+        EXPECT_EQ(AsciiLower(c.byte), c.lower) << c.byte;
+        EXPECT_EQ(AsciiUpper(static_cast<char>(c.byte)), static_cast<char>(c.upper)) << c.byte;
+        EXPECT_EQ(AsciiLower(static_cast<char>(c.byte)), static_cast<char>(c.lower)) << c.byte;
+    }
+}
 
 TEST(AsciiCase, OnlyAsciiLettersFold) {
     EXPECT_EQ(AsciiUpper(std::string("fonts\\dejavu~1.ttf")), "FONTS\\DEJAVU~1.TTF");

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "tests/fonts/FontFixture.h"
@@ -33,6 +34,7 @@ using fontfix::Put32;
 struct DrawableFontDesign {
     std::string fullName = "Fixture Box";
     std::string familyName = "Fixture";
+    std::optional<Bytes> fullNameString;  // the full-name record's bytes as stored, in place of fullName
     int boxAdvance = 600;  // font units; the box is inked from 50 to boxAdvance - 50
     Bytes glyphProgram;    // instructions of the box glyph
     Bytes fontProgram;     // fpgm, left out when empty
@@ -123,8 +125,9 @@ inline Bytes Maxp(const DrawableFontDesign& design) {
 inline Bytes Name(const DrawableFontDesign& design) {
     // With no other table, BuildFont puts the name table right after its
     // 28-byte offset table and directory.
-    Bytes font = fontfix::BuildFont(
-        {{}, true, {fontfix::MsName(1, design.familyName), fontfix::MsName(4, design.fullName)}, 0});
+    fontfix::NameSpec full = fontfix::MsName(4, design.fullName);
+    if (design.fullNameString) full.string = *design.fullNameString;
+    Bytes font = fontfix::BuildFont({{}, true, {fontfix::MsName(1, design.familyName), full}, 0});
     return Bytes(font.begin() + 28, font.end());
 }
 
