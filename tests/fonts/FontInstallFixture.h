@@ -94,7 +94,7 @@ protected:
     size_t FontChanges() const {
         size_t n = 0;
         for (const auto& entry : platform::Trace())
-            if (entry.call == "msg" && entry.args.size() >= 2 && entry.args[0] == long(listener) &&
+            if (entry.call == "msg" && entry.args.size() >= 2 && entry.args[0] == HandleValue(listener) &&
                 entry.args[1] == WM_FONTCHANGE)
                 ++n;
         return n;
