@@ -7,7 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+
 namespace {
+
+// A DC wrapper holds a handle of another kind than a window does.
+static_assert(!std::is_same_v<QevHandle<HWND>, QevHandle<HDC>>);
+static_assert(!std::is_convertible_v<decltype(std::declval<QevDC&>().GetHandle()), HWND>);
 
 using wintest::Calls;
 using wintest::Recorder;
