@@ -55,8 +55,8 @@ TEST(QevWindowClass, GeneratedNameWithTheDefaults) {
     ASSERT_EQ(wc.Register(wc.classStyle, wc.cursor, wc.brush, wc.icon, nullptr), 1);
     std::string name = wc.GetName();
     char expected[32];
-    std::snprintf(expected, sizeof expected, "QEV:000B%04X0006%04X", unsigned(HandleValue(wc.cursor)),
-                  unsigned(HandleValue(wc.icon)));
+    std::snprintf(expected, sizeof expected, "QEV:000B%04X0006%04X",
+                  unsigned(HandleValue(wc.cursor)), unsigned(HandleValue(wc.icon)));
     EXPECT_EQ(name, expected);
     EXPECT_EQ(name.size(), 20u);
 }
