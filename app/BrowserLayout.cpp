@@ -101,7 +101,7 @@ LRESULT BrowserWindow::OnCreate(LPARAM) {
     controlFont.Create("Helv", PointSizeToHeight(8, handle), QevFont::FontBold);
     for (QevWindow* child : children)
         if (child != &samplePane)
-            SendMessage(child->GetHandle(), WM_SETFONT, controlFont.GetHandle(), 1);
+            SendMessage(child->GetHandle(), WM_SETFONT, HandleParam(controlFont.GetHandle()), 1);
     // Keyboard wrappers on the controls that take the focus.
     QevWindow* const tabStops[] = {&sourceEdit, &sourceSelect, &targetEdit,
                                    &targetSelect, &copyCheck,  &fileList,

@@ -22,7 +22,7 @@ LRESULT BrowserWindow::HandleMessage() {
         OnSetFocus();
         return 0;
     case WM_COMMAND:
-        OnCommand(static_cast<WORD>(wParam), static_cast<HWND>(LOWORD(lParam)), HIWORD(lParam));
+        OnCommand(static_cast<WORD>(wParam), LowWordWindow(lParam), HIWORD(lParam));
         return 0;
     default:
         return QevFrame::HandleMessage();

@@ -217,7 +217,7 @@ Step SelectEach(size_t selections, bool install) {
         // Posted, as the list's notification reaches the program from its
         // loop: a "Could not display font" box then runs its modal loop
         // there, and this step, run again inside it, closes the box.
-        PostMessage(main, WM_COMMAND, IdFileList, MAKELPARAM(list, LBN_SELCHANGE));
+        PostMessage(main, WM_COMMAND, IdFileList, WindowAndWordParam(list, LBN_SELCHANGE));
         state->waiting = true;
         return false;
     };

@@ -24,7 +24,7 @@ void QevTabSubclass::OnChar(WPARAM character, LPARAM /*keyData*/) {
         // Posted, so that the parent's command handling runs after this
         // message and never inside the control's character handling.
         PostMessage(parent, WM_COMMAND, GetWindowWord(handle, GWW_ID),
-                    MAKELPARAM(handle, EnterCode));
+                    WindowAndWordParam(handle, EnterCode));
         return;
     default:
         QevWindow::HandleMessage();

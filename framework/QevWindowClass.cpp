@@ -20,8 +20,9 @@ BOOL QevWindowClass::Register(UINT style, HCURSOR cursor_, HBRUSH brush_, HICON 
     // "QEV:" and four times four hex digits: 20 characters.
     char generated[NameSize];
     if (!name_) {
-        FormatText(generated, "QEV:%04X%04X%04X%04X", unsigned(style), unsigned(cursor_),
-                   unsigned(brush_), unsigned(icon_));
+        FormatText(generated, "QEV:%04X%04X%04X%04X", unsigned(style),
+                   unsigned(HandleValue(cursor_)), unsigned(HandleValue(brush_)),
+                   unsigned(HandleValue(icon_)));
         name_ = generated;
     }
     WNDCLASS record = {};

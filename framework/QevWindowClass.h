@@ -16,7 +16,7 @@ public:
     char name[NameSize] = {};
     UINT classStyle = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
     HCURSOR cursor = 0;
-    HBRUSH brush = COLOR_WINDOW + 1;
+    HBRUSH brush{COLOR_WINDOW + 1};  // a system colour's brush
     HICON icon = 0;
 
     // The defaults above, with the standard application icon and the arrow

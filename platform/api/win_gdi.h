@@ -4,8 +4,6 @@
 #define GLYVANT_PLATFORM_WIN_GDI_H
 
 // ---- Types ---------------------------------------------------------------------
-typedef uint16_t HGDIOBJ;
-typedef uint16_t HPEN;
 typedef DWORD COLORREF;
 
 #define RGB(r, g, b) \

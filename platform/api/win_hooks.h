@@ -4,8 +4,6 @@
 #ifndef GLYVANT_PLATFORM_WIN_HOOKS_H
 #define GLYVANT_PLATFORM_WIN_HOOKS_H
 
-typedef uint16_t HHOOK;
-typedef uint16_t HTASK;
 typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
 
 #define WH_MSGFILTER (-1)

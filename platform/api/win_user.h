@@ -3,7 +3,6 @@
 #ifndef GLYVANT_PLATFORM_WIN_USER_H
 #define GLYVANT_PLATFORM_WIN_USER_H
 
-typedef uint16_t HMENU;
 typedef uint16_t ATOM;
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
@@ -17,6 +16,26 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define LOWORD(l) ((WORD)((DWORD)(l) & 0xFFFF))
 #define HIWORD(l) ((WORD)(((DWORD)(l) >> 16) & 0xFFFF))
 #endif
+
+// ---- Handles in messages -----------------------------------------------------------
+// A message carries a handle as its 16-bit number: in wParam (WM_SETFONT's font,
+// WM_CTLCOLOR's and WM_ERASEBKGND's device context, the window that WM_SETFOCUS,
+// WM_KILLFOCUS and WM_INITDIALOG name), as its result (WM_GETFONT, WM_CTLCOLOR's
+// brush), or in lParam's low word with a word above it (WM_COMMAND's control and
+// notification, WM_CTLCOLOR's control and type, WM_ACTIVATE's other window). These
+// are the one place a handle and such a number turn into each other.
+template <class Kind>
+constexpr WPARAM HandleParam(WinHandle<Kind> handle) { return handle.value; }
+template <class Handle>
+constexpr Handle ParamHandle(WPARAM wParam) { return Handle(wParam); }
+template <class Kind>
+constexpr LRESULT HandleResult(WinHandle<Kind> handle) { return handle.value; }
+template <class Handle>
+constexpr Handle ResultHandle(LRESULT result) { return Handle(static_cast<WORD>(result)); }
+constexpr LPARAM WindowAndWordParam(HWND window, WORD high) {
+    return MAKELPARAM(window.value, high);
+}
+constexpr HWND LowWordWindow(LPARAM lParam) { return HWND(LOWORD(lParam)); }
 
 // ---- Classes -------------------------------------------------------------------
 struct WNDCLASS {
@@ -481,7 +500,6 @@ BOOL WINAPI KillTimer(HWND window, UINT id);
 // ---- The caret -------------------------------------------------------------------------
 // One caret for the task, owned by one window (the one with the focus), in its
 // client area; it blinks every GetCaretBlinkTime() milliseconds while shown.
-typedef uint16_t HBITMAP;
 void WINAPI CreateCaret(HWND window, HBITMAP bitmap, int width, int height);  // bitmap 1: grey
 void WINAPI DestroyCaret(void);
 void WINAPI HideCaret(HWND window);  // counts: each HideCaret needs its ShowCaret

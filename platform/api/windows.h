@@ -3,7 +3,11 @@
 #ifndef GLYVANT_PLATFORM_WINDOWS_H
 #define GLYVANT_PLATFORM_WINDOWS_H
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <type_traits>
 
 // ---- Types: 16-bit words, pointer-wide message parameters -----------------
 typedef uint8_t BYTE;
@@ -19,17 +23,99 @@ typedef char* LPSTR;
 typedef const char* LPCSTR;
 typedef void* LPVOID;
 
-typedef uint16_t HANDLE;
-typedef uint16_t HWND;
-typedef uint16_t HDC;
-typedef uint16_t HFONT;
-typedef uint16_t HBRUSH;
-typedef uint16_t HICON;
-typedef uint16_t HCURSOR;
-typedef uint16_t HACCEL;
-typedef uint16_t HGLOBAL;
-typedef uint16_t HINSTANCE;
 typedef int16_t HFILE;
+
+// ---- Handles: a type of its own for each kind --------------------------------
+// A handle is its 16-bit number wrapped in a type of its kind, so that one kind
+// passed for another does not compile. A handle compares with another of its
+// kind and with 0 or NULL, and tests as a bool; a GDI object's handle converts
+// to HGDIOBJ, and an HGDIOBJ back only by a cast. A number becomes a handle
+// only by a cast, and HandleValue gives the number back.
+struct HandleNullTag;
+struct GdiObjectKind {};  // HGDIOBJ, and the base of every GDI object's kind
+
+template <class Kind>
+struct WinHandle;
+
+// Whether Kind is a GDI object's kind and Object is HGDIOBJ.
+template <class Kind, class Object>
+constexpr bool IsGdiObject() {
+    return std::is_base_of_v<GdiObjectKind, Kind> && !std::is_same_v<Kind, GdiObjectKind> &&
+           std::is_same_v<Object, WinHandle<GdiObjectKind>>;
+}
+
+template <class Kind>
+struct WinHandle {
+    WORD value = 0;
+
+    constexpr WinHandle() = default;
+    // The literal 0 and NULL; no other number converts without a cast.
+    constexpr WinHandle(const HandleNullTag*) {}
+    template <class Number,
+              std::enable_if_t<std::is_integral_v<Number> || std::is_enum_v<Number>, int> = 0>
+    constexpr explicit WinHandle(Number number) : value(static_cast<WORD>(number)) {}
+
+    // A GDI object's handle is an HGDIOBJ; an HGDIOBJ is one of them only by a cast.
+    template <class Object, std::enable_if_t<IsGdiObject<Kind, Object>(), int> = 0>
+    constexpr operator Object() const { return Object(value); }
+    template <class Object, std::enable_if_t<IsGdiObject<Kind, Object>(), int> = 0>
+    constexpr explicit WinHandle(Object object) : value(object.value) {}
+
+    constexpr explicit operator bool() const { return value != 0; }
+    friend constexpr bool operator==(WinHandle a, WinHandle b) { return a.value == b.value; }
+    friend constexpr bool operator!=(WinHandle a, WinHandle b) { return a.value != b.value; }
+    friend constexpr bool operator<(WinHandle a, WinHandle b) { return a.value < b.value; }
+};
+
+// The kinds. Each GDI object's kind derives from GdiObjectKind.
+struct HandleKind {};
+struct WindowKind {};
+struct DeviceContextKind {};
+struct FontKind : GdiObjectKind {};
+struct BrushKind : GdiObjectKind {};
+struct PenKind : GdiObjectKind {};
+struct BitmapKind : GdiObjectKind {};
+struct IconKind {};
+struct CursorKind {};
+struct MenuKind {};
+struct AcceleratorKind {};
+struct GlobalKind {};
+struct InstanceKind {};
+struct HookKind {};
+struct TaskKind {};
+
+typedef WinHandle<HandleKind> HANDLE;
+typedef WinHandle<WindowKind> HWND;
+typedef WinHandle<DeviceContextKind> HDC;
+typedef WinHandle<GdiObjectKind> HGDIOBJ;
+typedef WinHandle<FontKind> HFONT;
+typedef WinHandle<BrushKind> HBRUSH;
+typedef WinHandle<PenKind> HPEN;
+typedef WinHandle<BitmapKind> HBITMAP;
+typedef WinHandle<IconKind> HICON;
+typedef WinHandle<CursorKind> HCURSOR;
+typedef WinHandle<MenuKind> HMENU;
+typedef WinHandle<AcceleratorKind> HACCEL;
+typedef WinHandle<GlobalKind> HGLOBAL;
+typedef WinHandle<InstanceKind> HINSTANCE;
+typedef WinHandle<HookKind> HHOOK;
+typedef WinHandle<TaskKind> HTASK;
+
+template <class Kind>
+constexpr WORD HandleValue(WinHandle<Kind> handle) { return handle.value; }
+
+// A handle prints as its number: in a log line, in a test's failure message.
+template <class Kind, class Char, class Traits>
+std::basic_ostream<Char, Traits>& operator<<(std::basic_ostream<Char, Traits>& out,
+                                            WinHandle<Kind> handle) {
+    return out << handle.value;
+}
+
+// Handles as keys of the standard library's hashed containers.
+template <class Kind>
+struct std::hash<WinHandle<Kind>> {
+    size_t operator()(WinHandle<Kind> handle) const noexcept { return handle.value; }
+};
 
 #define WINAPI
 #define CALLBACK

@@ -254,7 +254,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case BM_SETSTATE: SetPushed(hwnd, wParam != 0); return 0;
     case BM_SETSTYLE: return OnSetStyle(hwnd, wParam, lParam);
     case WM_SETFONT: return StoreFont(hwnd, StateOf(hwnd).font, wParam, lParam);
-    case WM_GETFONT: return StateOf(hwnd).font;
+    case WM_GETFONT: return HandleResult(StateOf(hwnd).font);
     default: break;
     }
     return LabelDefault(hwnd, message, wParam, lParam);

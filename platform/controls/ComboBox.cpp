@@ -34,7 +34,8 @@ ComboData* DataOf(HWND hwnd) { return kCombos.Get(hwnd); }
 
 void Notify(HWND hwnd, int code) {
     if (HWND parent = GetParent(hwnd))
-        SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(hwnd)), MAKELPARAM(hwnd, code));
+        SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(hwnd)),
+                    WindowAndWordParam(hwnd, code));
 }
 
 LRESULT ToList(const ComboData& d, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
@@ -413,14 +414,14 @@ LRESULT OnMessage(HWND hwnd, ComboData& d, UINT message, WPARAM wParam, LPARAM l
     {
         // The field and the dropped list share the height the control was made with.
         const int total = d.fieldHeight + d.dropHeight;
-        d.font = static_cast<HFONT>(wParam);
+        d.font = ParamHandle<HFONT>(wParam);
         ToList(d, WM_SETFONT, wParam, 0);
         FitField(hwnd, d);
         d.dropHeight = std::max(total - d.fieldHeight, ItemHeight(d) + 2);
         if (lParam) Repaint(hwnd);
         return 0;
     }
-    case WM_GETFONT: return d.font;
+    case WM_GETFONT: return HandleResult(d.font);
     case WM_GETDLGCODE: {
         // Enter stays the dialog's (its OK closes the list and takes the
         // drive); Escape on a dropped list only closes the list.

@@ -8,16 +8,16 @@ HBRUSH ParentColors(HWND control, HDC dc, int ctlType) {
     HWND parent = GetParent(control);
     LRESULT brush = 0;
     if (parent)
-        brush = SendMessage(parent, WM_CTLCOLOR, static_cast<WPARAM>(dc),
-                            MAKELPARAM(control, ctlType));
-    return brush ? static_cast<HBRUSH>(brush) : static_cast<HBRUSH>(COLOR_WINDOW + 1);
+        brush = SendMessage(parent, WM_CTLCOLOR, HandleParam(dc),
+                            WindowAndWordParam(control, static_cast<WORD>(ctlType)));
+    return brush ? ResultHandle<HBRUSH>(brush) : HBRUSH(COLOR_WINDOW + 1);
 }
 
 void NotifyParent(HWND control, WORD code) {
     HWND parent = GetParent(control);
     if (!parent) return;
     SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetWindowWord(control, GWW_ID)),
-                MAKELPARAM(control, code));
+                WindowAndWordParam(control, code));
 }
 
 HFONT SelectControlFont(HDC dc, HFONT font) {
@@ -76,7 +76,7 @@ COLORREF TextColorFor(HWND control, int normalIndex) {
 bool KeyHeld(int vk) { return GetKeyState(vk) < 0; }
 
 LRESULT StoreFont(HWND control, HFONT& slot, WPARAM font, LPARAM redraw) {
-    slot = static_cast<HFONT>(font);
+    slot = ParamHandle<HFONT>(font);
     if (redraw) InvalidateRect(control, nullptr, FALSE);
     return 0;
 }

@@ -451,7 +451,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_SETFONT:
-        s.font = static_cast<HFONT>(wParam);
+        s.font = ParamHandle<HFONT>(wParam);
         ScrollToCaret(hwnd);
         if (s.focused) {  // a caret as tall as the new font's text
             MakeCaret(hwnd);
@@ -460,7 +460,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         if (lParam) Redraw(hwnd);
         return 0;
-    case WM_GETFONT: return s.font;
+    case WM_GETFONT: return HandleResult(s.font);
     case WM_ENABLE: Redraw(hwnd); return 0;
     case WM_SIZE: ScrollToCaret(hwnd); Redraw(hwnd); return 0;
     default: break;

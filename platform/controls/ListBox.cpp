@@ -64,7 +64,7 @@ void Notify(HWND hwnd, int code) {
     HWND parent = GetParent(hwnd);
     if (parent)
         SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(hwnd)),
-                    MAKELPARAM(hwnd, code));
+                    WindowAndWordParam(hwnd, code));
 }
 
 void NotifyIfAsked(HWND hwnd, const ListData& d, int code) {
@@ -474,13 +474,13 @@ LRESULT OnMessage(HWND hwnd, ListData& d, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_SIZE: UpdateScrollBar(hwnd, d); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_SETFONT:
-        d.font = static_cast<HFONT>(wParam);
+        d.font = ParamHandle<HFONT>(wParam);
         MeasureFont(hwnd, d);
         FitWholeItems(hwnd, d);
         UpdateScrollBar(hwnd, d);
         if (lParam) Repaint(hwnd, d);
         return 0;
-    case WM_GETFONT: return d.font;
+    case WM_GETFONT: return HandleResult(d.font);
     case WM_SETREDRAW:
         d.redraw = wParam != 0;
         if (d.redraw) Repaint(hwnd, d);

@@ -65,7 +65,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_NCHITTEST: return HTTRANSPARENT;  // clicks go to the window below
     case WM_SETFONT: return StoreFont(hwnd, FontOf(hwnd), wParam, lParam);
-    case WM_GETFONT: return FontOf(hwnd);
+    case WM_GETFONT: return HandleResult(FontOf(hwnd));
     default: break;
     }
     return LabelDefault(hwnd, message, wParam, lParam);

@@ -77,7 +77,7 @@ bool CreateControls(HWND dialog, const res::DialogTemplate& t, const DialogRecor
                                       static_cast<HMENU>(static_cast<WORD>(c.id)), instance,
                                       nullptr);
         if (!control) return false;
-        if (r.font) SendMessage(control, WM_SETFONT, r.font, FALSE);
+        if (r.font) SendMessage(control, WM_SETFONT, HandleParam(r.font), FALSE);
     }
     return true;
 }
@@ -109,7 +109,7 @@ HWND BuildDialog(const res::DialogTemplate& t, HWND owner, DLGPROC proc, HINSTAN
         else if (record.font) DeleteObject(record.font);
         return 0;
     }
-    if (r->font) SendMessage(dialog, WM_SETFONT, r->font, FALSE);
+    if (r->font) SendMessage(dialog, WM_SETFONT, HandleParam(r->font), FALSE);
     if (!CreateControls(dialog, t, *r, instance)) {
         DestroyWindow(dialog);
         return 0;

@@ -44,7 +44,7 @@ LRESULT OnActivate(HWND dialog, WPARAM wParam, LPARAM) {
 }
 
 LRESULT OnNextControl(HWND dialog, WPARAM wParam, LPARAM lParam) {
-    HWND target = LOWORD(lParam) ? static_cast<HWND>(wParam)
+    HWND target = LOWORD(lParam) ? ParamHandle<HWND>(wParam)
                                  : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
     FocusControl(dialog, target, true);
     return 0;
@@ -68,7 +68,7 @@ LRESULT OnClose(HWND dialog, WPARAM, LPARAM) {
         MessageBeep(0);
         return 0;
     }
-    PostMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, BN_CLICKED));
+    PostMessage(dialog, WM_COMMAND, IDCANCEL, WindowAndWordParam(cancel, BN_CLICKED));
     return 0;
 }
 
@@ -79,7 +79,7 @@ LRESULT OnSetFocus(HWND dialog, WPARAM, LPARAM) {
 
 LRESULT OnGetFont(HWND dialog, WPARAM, LPARAM) {
     DialogRecord* r = FindDialog(dialog);
-    return r ? r->font : 0;
+    return r ? HandleResult(r->font) : 0;
 }
 
 // A dialog without a procedure of its own focuses its first tab stop.

@@ -43,7 +43,8 @@ void TrackDefaultButton(HWND dialog) {
 
 void SendCommand(HWND dialog, int id) {
     HWND control = GetDlgItem(dialog, id);
-    SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(control, BN_CLICKED));
+    SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id),
+                WindowAndWordParam(control, BN_CLICKED));
 }
 
 }  // namespace platform::dialogs

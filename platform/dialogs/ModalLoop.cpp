@@ -10,7 +10,7 @@ namespace {
 // WM_INITDIALOG; TRUE puts the focus on the first tab stop once the dialog shows.
 HWND InitDialog(HWND dialog, LPARAM initParam) {
     HWND first = GetNextDlgTabItem(dialog, 0, FALSE);
-    LRESULT wantsFocus = SendMessage(dialog, WM_INITDIALOG, first, initParam);
+    LRESULT wantsFocus = SendMessage(dialog, WM_INITDIALOG, HandleParam(first), initParam);
     DialogRecord* r = FindDialog(dialog);
     HWND focus = GetFocus();
     if (r && focus && IsChild(dialog, focus)) r->savedFocus = focus;

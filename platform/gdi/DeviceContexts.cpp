@@ -56,10 +56,10 @@ HDC CreateDC(Surface* surface, POINT origin, RECT clip) {
     dc.originX = origin.x;
     dc.originY = origin.y;
     dc.clip = Intersect(ToBox(clip), SurfaceBounds(*surface));
-    dc.brush = StockHandle(WHITE_BRUSH);
-    dc.pen = StockHandle(BLACK_PEN);
-    dc.font = StockHandle(SYSTEM_FONT);
-    HDC handle = AddObject(std::move(object));
+    dc.brush = HBRUSH(StockHandle(WHITE_BRUSH));
+    dc.pen = HPEN(StockHandle(BLACK_PEN));
+    dc.font = HFONT(StockHandle(SYSTEM_FONT));
+    HDC handle = ObjectDc(AddObject(std::move(object)));
     if (handle) LiveDCs().push_back(handle);
     return handle;
 }
@@ -77,13 +77,13 @@ bool ReleaseDCInternal(HDC handle) {
     HGDIOBJ selected[] = {dc->brush, dc->pen, dc->font};
     auto& live = LiveDCs();
     live.erase(std::remove(live.begin(), live.end(), handle), live.end());
-    FreeObject(handle);
+    FreeObject(DcObject(handle));
     for (HGDIOBJ object : selected) CollectIfUnused(object);
     return true;
 }
 
 DcState* FindDC(HDC handle) {
-    GdiObject* object = FindObject(handle, ObjectKind::DC);
+    GdiObject* object = FindObject(DcObject(handle), ObjectKind::DC);
     return object ? object->dc.get() : nullptr;
 }
 

@@ -20,7 +20,7 @@ HFONT MakeFont(const LOGFONT& font, const char* face, const char* call) {
     object.font.lfFaceName[LF_FACESIZE - 1] = 0;
     object.face = face ? std::string(face, strnlen(face, kMaxFaceName)) : std::string();
     std::string traced = object.face;
-    HFONT handle = AddObject(std::move(object));
+    HFONT handle(AddObject(std::move(object)));
     platform::trace::Record(call,
                             {font.lfHeight, font.lfWidth, font.lfEscapement, font.lfOrientation,
                              font.lfWeight, font.lfItalic, font.lfUnderline, font.lfStrikeOut,

@@ -10,8 +10,8 @@
 namespace platform::gdi {
 namespace {
 
-constexpr HGDIOBJ kStockBase = 0x0080;   // stock object i lives at kStockBase + i
-constexpr HGDIOBJ kFirstHandle = 0x0100;  // below: system colour brushes and stock objects
+constexpr WORD kStockBase = 0x0080;   // stock object i lives at kStockBase + i
+constexpr WORD kFirstHandle = 0x0100;  // below: system colour brushes and stock objects
 constexpr int kStockCount = SYSTEM_FIXED_FONT + 1;
 
 struct StockFont {
@@ -49,7 +49,7 @@ const StockDef kStock[kStockCount] = {
 
 struct ObjectTable {
     std::vector<std::unique_ptr<GdiObject>> slots = std::vector<std::unique_ptr<GdiObject>>(0x10000);
-    HGDIOBJ next = kFirstHandle;
+    WORD next = kFirstHandle;
 
     ObjectTable() {
         for (int i = 0; i < kStockCount; ++i) {
@@ -80,7 +80,9 @@ ObjectTable& Table() {
 
 }  // namespace
 
-GdiObject* FindAnyObject(HGDIOBJ handle) { return handle ? Table().slots[handle].get() : nullptr; }
+GdiObject* FindAnyObject(HGDIOBJ handle) {
+    return handle ? Table().slots[HandleValue(handle)].get() : nullptr;
+}
 
 GdiObject* FindObject(HGDIOBJ handle, ObjectKind kind) {
     GdiObject* object = FindAnyObject(handle);
@@ -92,11 +94,11 @@ HGDIOBJ AddObject(GdiObject object) {
     // Handles are handed out in turn so a stale one stays dead for as long as
     // possible; after 0xFFFF the count starts again above the fixed handles.
     for (int tries = 0; tries < 0x10000 - kFirstHandle; ++tries) {
-        HGDIOBJ handle = table.next;
-        table.next = table.next == 0xFFFF ? kFirstHandle : static_cast<HGDIOBJ>(table.next + 1);
-        if (!table.slots[handle]) {
-            table.slots[handle] = std::make_unique<GdiObject>(std::move(object));
-            return handle;
+        WORD number = table.next;
+        table.next = table.next == 0xFFFF ? kFirstHandle : static_cast<WORD>(table.next + 1);
+        if (!table.slots[number]) {
+            table.slots[number] = std::make_unique<GdiObject>(std::move(object));
+            return HGDIOBJ(number);
         }
     }
     return 0;
@@ -104,7 +106,7 @@ HGDIOBJ AddObject(GdiObject object) {
 
 void FreeObject(HGDIOBJ handle) {
     GdiObject* object = FindAnyObject(handle);
-    if (object && !object->stock) Table().slots[handle].reset();
+    if (object && !object->stock) Table().slots[HandleValue(handle)].reset();
 }
 
 void CollectIfUnused(HGDIOBJ handle) {
@@ -114,13 +116,15 @@ void CollectIfUnused(HGDIOBJ handle) {
 
 HGDIOBJ StockHandle(int index) {
     if (index < 0 || index >= kStockCount) return 0;
-    HGDIOBJ handle = static_cast<HGDIOBJ>(kStockBase + index);
+    HGDIOBJ handle(kStockBase + index);
     return FindAnyObject(handle) ? handle : 0;
 }
 
 bool BrushFill(HBRUSH brush, uint32_t& rgb) {
-    if (brush >= 1 && IsSysColorIndex(brush - 1)) {
-        rgb = SysColorRgb(brush - 1);
+    // A system colour's brush is its COLOR_ index plus one.
+    int number = HandleValue(brush);
+    if (number >= 1 && IsSysColorIndex(number - 1)) {
+        rgb = SysColorRgb(number - 1);
         return true;
     }
     const GdiObject* object = FindObject(brush, ObjectKind::Brush);
@@ -139,7 +143,7 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
     GdiObject brush;
     brush.kind = ObjectKind::Brush;
     brush.rgb = NearestRgb(color);
-    return AddObject(std::move(brush));
+    return HBRUSH(AddObject(std::move(brush)));
 }
 
 HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
@@ -150,8 +154,20 @@ HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
     pen.penWidth = width < 1 ? 1 : width;
     pen.hollow = style == PS_NULL;
     pen.rgb = NearestRgb(color);
-    return AddObject(std::move(pen));
+    return HPEN(AddObject(std::move(pen)));
 }
+
+namespace {
+
+// Puts the object in the DC's slot of its kind; the object it held before.
+template <class Handle>
+HGDIOBJ Swap(Handle& slot, HGDIOBJ object) {
+    HGDIOBJ previous = slot;
+    slot = Handle(object);
+    return previous;
+}
+
+}  // namespace
 
 HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ handle) {
     DcState* state = FindDC(dc);
@@ -159,15 +175,10 @@ HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ handle) {
     HGDIOBJ previous = 0;
     // A handle already deleted (pending) may not be selected again.
     if (state && object && !object->deletePending) {
-        HGDIOBJ* slot = object->kind == ObjectKind::Brush ? &state->brush
-                        : object->kind == ObjectKind::Pen ? &state->pen
-                        : object->kind == ObjectKind::Font ? &state->font
-                                                           : nullptr;
-        if (slot) {
-            previous = *slot;
-            *slot = handle;
-            CollectIfUnused(previous);
-        }
+        if (object->kind == ObjectKind::Brush) previous = Swap(state->brush, handle);
+        if (object->kind == ObjectKind::Pen) previous = Swap(state->pen, handle);
+        if (object->kind == ObjectKind::Font) previous = Swap(state->font, handle);
+        if (previous) CollectIfUnused(previous);
     }
     platform::trace::Record("SelectObject", {dc, handle}, "", previous);
     return previous;

@@ -14,7 +14,9 @@
 
 namespace platform::gdi {
 
-
+// A device context lives in the objects' handle space, under the same number.
+inline HGDIOBJ DcObject(HDC dc) { return HGDIOBJ(HandleValue(dc)); }
+inline HDC ObjectDc(HGDIOBJ object) { return HDC(HandleValue(object)); }
 
 enum class ObjectKind { Brush, Pen, Font, DC };
 

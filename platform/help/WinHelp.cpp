@@ -82,7 +82,7 @@ BOOL Dispatch(HWND window, LPCSTR helpFile, UINT command, DWORD data) {
 BOOL WINAPI WinHelp(HWND window, LPCSTR helpFile, UINT command, DWORD data) {
     BOOL result = platform::help::Dispatch(window, helpFile, command, data);
     if (platform::trace::Enabled())
-        platform::trace::Record("WinHelp", {static_cast<long>(window), static_cast<long>(command),
+        platform::trace::Record("WinHelp", {window, static_cast<long>(command),
                                             static_cast<long>(data)},
                                 helpFile ? helpFile : "", result);
     return result;

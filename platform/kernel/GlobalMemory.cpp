@@ -25,7 +25,7 @@ struct Block {
 
 struct Heap {
     std::unordered_map<HGLOBAL, Block> blocks;
-    HGLOBAL last = 0;  // handles are handed out in turn, skipping live ones
+    WORD last = 0;  // handles are handed out in turn, skipping live ones
 };
 
 Heap& TheHeap() {
@@ -43,8 +43,8 @@ HGLOBAL NextHandle() {
     if (heap.blocks.size() >= 0xFFFF) return 0;
     do {
         ++heap.last;
-    } while (heap.last == 0 || heap.blocks.count(heap.last));
-    return heap.last;
+    } while (heap.last == 0 || heap.blocks.count(HGLOBAL(heap.last)));
+    return HGLOBAL(heap.last);
 }
 
 }  // namespace

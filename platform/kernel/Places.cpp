@@ -18,7 +18,7 @@ namespace {
 const char kWindowsDirectory[] = "C:\\WINDOWS";
 const char kSystemDirectory[] = "C:\\WINDOWS\\SYSTEM";
 const char kDefaultTemp[] = "C:\\TEMP";
-constexpr HINSTANCE kProgramInstance = 0x1000;
+constexpr HINSTANCE kProgramInstance{0x1000};
 
 std::unique_ptr<std::string>& EnvironmentBlock() {
     static auto* block = new std::unique_ptr<std::string>();

@@ -25,8 +25,8 @@ constexpr char kWinIni[] = "WIN.INI";
 
 std::string Shown(LPCSTR text) { return text ? text : "(null)"; }
 
-void Record(const char* call, std::initializer_list<long> args, LPCSTR section, LPCSTR key,
-            LPCSTR file, long result) {
+void Record(const char* call, std::initializer_list<platform::trace::TraceNumber> args,
+            LPCSTR section, LPCSTR key, LPCSTR file, long result) {
     if (platform::trace::Enabled())
         platform::trace::Record(call, args, Shown(section) + "|" + Shown(key) + "|" + Shown(file), result);
 }

@@ -1,5 +1,7 @@
 #include "trace/TraceLog.h"
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -35,9 +37,13 @@ namespace trace {
 
 bool Enabled() { return State().enabled; }
 
-void Record(const char* call, std::initializer_list<long> args, const std::string& text, long result) {
+void Record(const char* call, std::initializer_list<TraceNumber> args, const std::string& text,
+            TraceNumber result) {
     if (!State().enabled) return;
-    State().entries.push_back(TraceEntry{call, std::vector<long>(args), text, result});
+    std::vector<long> numbers;
+    numbers.reserve(args.size());
+    for (TraceNumber arg : args) numbers.push_back(arg.value);
+    State().entries.push_back(TraceEntry{call, std::move(numbers), text, result.value});
 }
 
 }  // namespace trace

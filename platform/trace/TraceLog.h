@@ -10,8 +10,17 @@
 
 namespace platform::trace {
 
+// A number of a trace entry, an argument or the result; a handle gives its value.
+struct TraceNumber {
+    long value;
+    TraceNumber(long number) : value(number) {}
+    template <class Kind>
+    TraceNumber(WinHandle<Kind> handle) : value(HandleValue(handle)) {}
+};
+
 bool Enabled();
-void Record(const char* call, std::initializer_list<long> args, const std::string& text, long result);
+void Record(const char* call, std::initializer_list<TraceNumber> args, const std::string& text,
+            TraceNumber result);
 
 }  // namespace platform::trace
 

@@ -9,7 +9,7 @@ namespace {
 
 namespace res = platform::res;
 
-constexpr HACCEL kFirstTable = 0x0A00;
+constexpr WORD kFirstTable = 0x0A00;  // the first table's handle; the others follow
 
 std::vector<const res::AcceleratorTable*>& Tables() {
     static std::vector<const res::AcceleratorTable*> tables;
@@ -17,8 +17,9 @@ std::vector<const res::AcceleratorTable*>& Tables() {
 }
 
 const res::AcceleratorTable* TableOf(HACCEL handle) {
-    size_t index = static_cast<size_t>(handle - kFirstTable);
-    return (handle >= kFirstTable && index < Tables().size()) ? Tables()[index] : nullptr;
+    WORD number = HandleValue(handle);
+    size_t index = static_cast<size_t>(number - kFirstTable);
+    return (number >= kFirstTable && index < Tables().size()) ? Tables()[index] : nullptr;
 }
 
 struct KeyEvent {
@@ -62,9 +63,9 @@ HACCEL WINAPI LoadAccelerators(HINSTANCE, LPCSTR tableName) {
     if (!table) return 0;
     auto& tables = Tables();
     for (size_t i = 0; i < tables.size(); ++i)
-        if (tables[i] == table) return static_cast<HACCEL>(kFirstTable + i);
+        if (tables[i] == table) return HACCEL(kFirstTable + i);
     tables.push_back(table);
-    return static_cast<HACCEL>(kFirstTable + tables.size() - 1);
+    return HACCEL(kFirstTable + tables.size() - 1);
 }
 
 int WINAPI TranslateAccelerator(HWND hwnd, HACCEL handle, MSG* msg) {

@@ -15,7 +15,7 @@ bool Activatable(HWND hwnd, HWND leaving) {
 
 LPARAM ActivateParam(HWND other, HWND self) {
     Window* w = Find(self);
-    return MAKELPARAM(other, (w && w->iconic) ? 1 : 0);
+    return WindowAndWordParam(other, (w && w->iconic) ? 1 : 0);
 }
 
 }  // namespace
@@ -121,8 +121,8 @@ HWND WINAPI SetFocus(HWND hwnd) {
         }
     }
     s.focus = hwnd;
-    if (Find(previous)) Deliver(previous, WM_KILLFOCUS, hwnd, 0);
-    if (s.focus == hwnd && Find(hwnd)) Deliver(hwnd, WM_SETFOCUS, previous, 0);
+    if (Find(previous)) Deliver(previous, WM_KILLFOCUS, HandleParam(hwnd), 0);
+    if (s.focus == hwnd && Find(hwnd)) Deliver(hwnd, WM_SETFOCUS, HandleParam(previous), 0);
     return previous;
 }
 

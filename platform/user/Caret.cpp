@@ -14,7 +14,7 @@ namespace platform::user {
 namespace {
 
 constexpr UINT kDefaultBlinkMs = 530;  // Windows 3.1's CursorBlinkRate
-constexpr HBITMAP kGreyCaret = 1;
+constexpr HBITMAP kGreyCaret{1};
 
 struct CaretState {
     HWND owner = 0;  // 0: no caret

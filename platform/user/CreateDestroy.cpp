@@ -21,8 +21,8 @@ HWND NewHandle() {
     // Handles are not reused until the 16-bit space wraps; 0 and the
     // broadcast value are never handed out.
     for (int tries = 0; tries < 0x10000; ++tries) {
-        HWND next = static_cast<HWND>(s.lastHandle + 1);
-        if (next < 0x0100 || next == HWND_BROADCAST) next = 0x0100;
+        HWND next(HandleValue(s.lastHandle) + 1);
+        if (HandleValue(next) < 0x0100 || next == HWND_BROADCAST) next = HWND(0x0100);
         s.lastHandle = next;
         if (!s.windows.count(next)) return next;
     }
@@ -140,7 +140,7 @@ HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, D
     auto traceResult = [&](HWND result) {
         trace::Record("CreateWindowEx",
                       {static_cast<long>(exStyle), static_cast<long>(style), askedX, askedY, width, height,
-                       static_cast<long>(parent), static_cast<long>(menu)},
+                       parent, menu},
                       classText, result);
         return result;
     };
@@ -166,7 +166,7 @@ HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, D
     w.extra.assign(static_cast<size_t>(cls->wc.cbWndExtra), 0);
     if (style & WS_CHILD) {
         w.parent = parent;
-        w.id = menu;
+        w.id = HandleValue(menu);  // a child's menu is its id
     } else {
         w.owner = parent ? TopLevelOf(parent) : 0;
     }

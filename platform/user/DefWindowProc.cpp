@@ -103,7 +103,7 @@ LRESULT OnGetTextLength(Call& c) { return static_cast<LRESULT>(c.w.text.size());
 LRESULT OnEraseBackground(Call& c) {
     HBRUSH brush = c.w.cls->wc.hbrBackground;
     if (!brush) return 0;
-    HDC dc = static_cast<HDC>(c.wParam);
+    HDC dc = ParamHandle<HDC>(c.wParam);
     RECT all;
     GetClientRect(c.hwnd, &all);
     FillRect(dc, &all, brush);
@@ -207,10 +207,10 @@ LRESULT OnNcLButtonDblClk(Call& c) {
 LRESULT OnTrue(Call&) { return TRUE; }
 
 LRESULT OnCtlColor(Call& c) {
-    HDC dc = static_cast<HDC>(c.wParam);
+    HDC dc = ParamHandle<HDC>(c.wParam);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    return static_cast<LRESULT>(static_cast<HBRUSH>(COLOR_WINDOW + 1));
+    return HandleResult(HBRUSH(COLOR_WINDOW + 1));
 }
 
 struct Entry {

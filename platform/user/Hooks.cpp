@@ -18,9 +18,9 @@ std::vector<Hook>& Chain() {
 }
 
 HHOOK NextHandle() {
-    static HHOOK last = 0;
-    last = static_cast<HHOOK>(last == 0xFFFF ? 1 : last + 1);
-    return last;
+    static WORD last = 0;
+    last = static_cast<WORD>(last == 0xFFFF ? 1 : last + 1);
+    return HHOOK(last);
 }
 
 // The position of a hook in the chain, or -1.

@@ -10,7 +10,7 @@ namespace {
 
 namespace res = platform::res;
 
-constexpr HICON kFirstProgramIcon = 0x0C00;
+constexpr WORD kFirstProgramIcon = 0x0C00;  // the program's first icon; the others follow
 constexpr WORD kStandardFirst = 32512;  // IDI_APPLICATION
 constexpr WORD kStandardLast = 32516;   // IDI_ASTERISK
 
@@ -70,30 +70,31 @@ HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name) {
     if (!name) return 0;
     if (platform::user::IsAtomName(name)) {
         WORD id = IdOf(name);
-        if (instance == 0 && id >= kStandardFirst && id <= kStandardLast) return id;
+        if (instance == 0 && id >= kStandardFirst && id <= kStandardLast) return HICON(id);
     }
     const res::Icon* icon = res::FindIcon(name);
     if (!icon) return 0;
     auto& icons = ProgramIcons();
     for (size_t i = 0; i < icons.size(); ++i)
-        if (icons[i] == icon) return static_cast<HICON>(kFirstProgramIcon + i);
+        if (icons[i] == icon) return HICON(kFirstProgramIcon + i);
     icons.push_back(icon);
-    return static_cast<HICON>(kFirstProgramIcon + icons.size() - 1);
+    return HICON(kFirstProgramIcon + icons.size() - 1);
 }
 
 HCURSOR WINAPI LoadCursor(HINSTANCE instance, LPCSTR name) {
     // Only the standard cursors exist; the host shows its own pointer.
     if (instance != 0 || !platform::user::IsAtomName(name)) return 0;
-    return IdOf(name);
+    return HCURSOR(IdOf(name));
 }
 
 BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON icon) {
-    if (icon >= kStandardFirst && icon <= kStandardLast) {
-        Standard(dc, x, y, icon);
+    WORD number = HandleValue(icon);  // a standard icon's number is its IDI_ id
+    if (number >= kStandardFirst && number <= kStandardLast) {
+        Standard(dc, x, y, number);
         return TRUE;
     }
-    size_t index = static_cast<size_t>(icon - kFirstProgramIcon);
-    if (icon < kFirstProgramIcon || index >= ProgramIcons().size()) return FALSE;
+    size_t index = static_cast<size_t>(number - kFirstProgramIcon);
+    if (number < kFirstProgramIcon || index >= ProgramIcons().size()) return FALSE;
     const res::Icon& image = *ProgramIcons()[index];
     for (int py = 0; py < res::kIconSize; ++py)
         for (int px = 0; px < res::kIconSize; ++px)

@@ -75,7 +75,8 @@ bool ActivateForClick(HWND target, int hit, UINT downMessage) {
     UserState& s = State();
     HWND top = TopLevelOf(target);
     if (top == s.active || s.capture) return true;
-    LRESULT how = Deliver(target, WM_MOUSEACTIVATE, top, MAKELPARAM(hit, downMessage));
+    LRESULT how =
+        Deliver(target, WM_MOUSEACTIVATE, HandleParam(top), MAKELPARAM(hit, downMessage));
     if (how != MA_NOACTIVATE) ActivateWindow(top, WA_CLICKACTIVE);
     return how != MA_ACTIVATEANDEAT && Find(target);
 }

@@ -11,7 +11,7 @@ namespace platform::user {
 LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = Find(hwnd);
     if (!w) return 0;
-    trace::Record("msg", {static_cast<long>(hwnd), static_cast<long>(message),
+    trace::Record("msg", {hwnd, static_cast<long>(message),
                           static_cast<long>(wParam), static_cast<long>(lParam)},
                   "", 0);
     WNDPROC proc = w->proc;

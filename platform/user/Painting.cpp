@@ -163,7 +163,8 @@ HDC BeginPaintQuiet(HWND hwnd, PAINTSTRUCT* paint) {
     paint->hdc = dc;
     paint->rcPaint = ToRect(area);
     paint->fErase = FALSE;
-    if (erase && dc) paint->fErase = Deliver(hwnd, WM_ERASEBKGND, dc, 0) ? FALSE : TRUE;
+    if (erase && dc)
+        paint->fErase = Deliver(hwnd, WM_ERASEBKGND, HandleParam(dc), 0) ? FALSE : TRUE;
     MarkScreenChanged(ScreenRect(*w));  // what is painted lies in the window
     return dc;
 }
@@ -217,29 +218,29 @@ namespace trace = platform::trace;
 
 HDC WINAPI BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     HDC dc = BeginPaintQuiet(hwnd, paint);
-    trace::Record("BeginPaint", {static_cast<long>(hwnd)}, "", dc);
+    trace::Record("BeginPaint", {hwnd}, "", dc);
     return dc;
 }
 
 void WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
-    trace::Record("EndPaint", {static_cast<long>(hwnd), paint ? static_cast<long>(paint->hdc) : 0}, "", 0);
+    trace::Record("EndPaint", {hwnd, paint ? paint->hdc : HDC()}, "", 0);
     if (paint) ReleaseDCQuiet(hwnd, paint->hdc);
 }
 
 HDC WINAPI GetDC(HWND hwnd) {
     HDC dc = GetDCQuiet(hwnd);
-    trace::Record("GetDC", {static_cast<long>(hwnd)}, "", dc);
+    trace::Record("GetDC", {hwnd}, "", dc);
     return dc;
 }
 
 HDC WINAPI GetWindowDC(HWND hwnd) {
     HDC dc = GetWindowDCQuiet(hwnd);
-    trace::Record("GetWindowDC", {static_cast<long>(hwnd)}, "", dc);
+    trace::Record("GetWindowDC", {hwnd}, "", dc);
     return dc;
 }
 
 int WINAPI ReleaseDC(HWND hwnd, HDC dc) {
     int result = ReleaseDCQuiet(hwnd, dc);
-    trace::Record("ReleaseDC", {static_cast<long>(hwnd), static_cast<long>(dc)}, "", result);
+    trace::Record("ReleaseDC", {hwnd, dc}, "", result);
     return result;
 }

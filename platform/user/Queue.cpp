@@ -156,7 +156,7 @@ BOOL WINAPI PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         ok = FALSE;
     }
     platform::trace::Record("PostMessage",
-                            {static_cast<long>(hwnd), static_cast<long>(message),
+                            {hwnd, static_cast<long>(message),
                              static_cast<long>(wParam), static_cast<long>(lParam)},
                             "", ok);
     return ok;

@@ -55,7 +55,7 @@ void InvalidateUncovered(HWND hwnd, const Box& area, int dx, int dy) {
 using namespace platform::user;
 
 void WINAPI ScrollWindow(HWND hwnd, int dx, int dy, LPCRECT scroll, LPCRECT clip) {
-    platform::trace::Record("ScrollWindow", {static_cast<long>(hwnd), dx, dy}, "", 0);
+    platform::trace::Record("ScrollWindow", {hwnd, dx, dy}, "", 0);
     Window* w = Find(hwnd);
     if (!w || !w->surface || w->iconic || (dx == 0 && dy == 0)) return;
     Box area{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};

@@ -148,7 +148,7 @@ using namespace platform::user;
 
 BOOL WINAPI ShowWindow(HWND hwnd, int command) {
     BOOL result = ShowWindowInternal(hwnd, command);
-    platform::trace::Record("ShowWindow", {static_cast<long>(hwnd), command}, "", result);
+    platform::trace::Record("ShowWindow", {hwnd, command}, "", result);
     return result;
 }
 

@@ -71,7 +71,7 @@ struct Tracking {
 struct UserState {
     std::map<HWND, std::unique_ptr<Window>> windows;
     std::vector<HWND> topLevels;  // z-order, top first
-    HWND lastHandle = 0x00FF;     // handles count up from 0x0100
+    HWND lastHandle{0x00FF};      // handles count up from 0x0100
     std::vector<std::shared_ptr<ClassRecord>> classes;
     HWND active = 0;
     HWND focus = 0;

@@ -67,7 +67,7 @@ LONG WINAPI SetWindowLong(HWND hwnd, int index, LONG value) {
             break;
         }
     }
-    trace::Record("SetWindowLong", {static_cast<long>(hwnd), index, static_cast<long>(value)}, "",
+    trace::Record("SetWindowLong", {hwnd, index, static_cast<long>(value)}, "",
                   previous);
     return previous;
 }
@@ -81,8 +81,8 @@ WORD WINAPI GetWindowWord(HWND hwnd, int index) {
     if (!w) return 0;
     switch (index) {
     case GWW_ID: return w->id;
-    case GWW_HWNDPARENT: return w->parent ? w->parent : w->owner;
-    case GWW_HINSTANCE: return w->instance;
+    case GWW_HWNDPARENT: return HandleValue(w->parent ? w->parent : w->owner);
+    case GWW_HINSTANCE: return HandleValue(w->instance);
     default: break;
     }
     WORD value = 0;
@@ -96,8 +96,8 @@ WORD WINAPI SetWindowWord(HWND hwnd, int index, WORD value) {
     WORD previous = 0;
     switch (index) {
     case GWW_ID: previous = w->id; w->id = value; break;
-    case GWW_HINSTANCE: previous = w->instance; w->instance = value; break;
-    case GWW_HWNDPARENT: previous = w->parent ? w->parent : w->owner; break;
+    case GWW_HINSTANCE: previous = HandleValue(w->instance); w->instance = HINSTANCE(value); break;
+    case GWW_HWNDPARENT: previous = HandleValue(w->parent ? w->parent : w->owner); break;
     default:
         if (ExtraRange(*w, index, sizeof value)) {
             std::memcpy(&previous, &w->extra[index], sizeof previous);

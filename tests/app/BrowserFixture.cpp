@@ -110,7 +110,7 @@ void BrowserTest::RunProgram(const std::vector<Step>& steps, int timeoutMs) {
     EXPECT_EQ(WinMain(GetProgramInstance(), 0, commandLine, 1), 0);
     EXPECT_TRUE(platform::offscreen::StepsDone()) << "the program's steps did not finish";
     EXPECT_FALSE(platform::offscreen::TimedOut());
-    EXPECT_EQ(MainWindow(), 0) << "the program ended with its window open";
+    EXPECT_EQ(MainWindow(), HWND(0)) << "the program ended with its window open";
 }
 
 std::vector<std::string> BrowserTest::FotFiles(const std::string& hostDir) const {

@@ -137,7 +137,7 @@ protected:
         EXPECT_EQ(WinMain(GetProgramInstance(), 0, commandLine, 1), 0);
         EXPECT_TRUE(drv::StepsDone()) << "the program's steps did not finish";
         EXPECT_FALSE(drv::TimedOut());
-        EXPECT_EQ(MainWindow(), 0) << "the program ended with its window open";
+        EXPECT_EQ(MainWindow(), HWND(0)) << "the program ended with its window open";
     }
 };
 

@@ -94,8 +94,8 @@ protected:
     size_t FontChanges() const {
         size_t n = 0;
         for (const auto& entry : platform::Trace())
-            if (entry.call == "msg" && entry.args.size() >= 2 && entry.args[0] == long(listener) &&
-                entry.args[1] == WM_FONTCHANGE)
+            if (entry.call == "msg" && entry.args.size() >= 2 &&
+                entry.args[0] == HandleValue(listener) && entry.args[1] == WM_FONTCHANGE)
                 ++n;
         return n;
     }

@@ -41,7 +41,7 @@ protected:
         probe::ProbeTest::SetUp();
         parent = CreateWindowEx(0, wintest::PlainClass(), "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200,
                                 0, 0, GetProgramInstance(), nullptr);
-        ASSERT_NE(parent, 0);
+        ASSERT_NE(parent, HWND(0));
     }
     void TearDown() override {
         if (IsWindow(parent)) DestroyWindow(parent);
@@ -71,10 +71,10 @@ TEST_F(Controls, ChildCreationPassesTheClassAndStyleWithWsChild) {
         EXPECT_EQ(call.args[0], 0) << k.name;
         EXPECT_EQ(static_cast<DWORD>(call.args[1]), k.style | WS_CHILD) << k.name;
         for (int i = 2; i < 6; ++i) EXPECT_EQ(call.args[i], CW_USEDEFAULT) << k.name << " " << i;
-        EXPECT_EQ(call.args[6], parent) << k.name;
+        EXPECT_EQ(call.args[6], HandleValue(parent)) << k.name;
         EXPECT_EQ(call.args[7], 42) << k.name;
         EXPECT_EQ(control->style, k.style) << k.name;  // the field is not changed
-        ASSERT_NE(control->GetHandle(), 0) << k.name;
+        ASSERT_NE(control->GetHandle(), HWND(0)) << k.name;
         // A list box shows its scroll bar only when its items need it, and the
         // scroll style bits say whether the bar is showing.
         const DWORD managed = WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
@@ -92,8 +92,8 @@ TEST_F(Controls, WithoutAParentTheControlIsTopLevelWithTheSameBits) {
         ASSERT_EQ(call.args.size(), 8u) << k.name;
         EXPECT_EQ(static_cast<DWORD>(call.args[1]), k.style) << k.name;
         EXPECT_EQ(call.args[6], 0) << k.name;
-        ASSERT_NE(control->GetHandle(), 0) << k.name;
-        EXPECT_EQ(GetParent(control->GetHandle()), 0) << k.name;
+        ASSERT_NE(control->GetHandle(), HWND(0)) << k.name;
+        EXPECT_EQ(GetParent(control->GetHandle()), HWND(0)) << k.name;
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(Controls, TextAndAddedStyleBitsReachTheControl) {
     centred.style |= SS_CENTER;
     platform::TraceEntry call = Creation(centred);
     EXPECT_EQ(static_cast<DWORD>(call.args.at(1)), WS_CHILD | WS_VISIBLE | SS_CENTER);
-    ASSERT_NE(centred.GetHandle(), 0);
+    ASSERT_NE(centred.GetHandle(), HWND(0));
     char text[32] = {};
     GetWindowText(centred.GetHandle(), text, sizeof text);
     EXPECT_STREQ(text, "&Font files:");
@@ -114,7 +114,7 @@ TEST_F(Controls, ObjectOfAControlDestroyedWithItsParentDestroysNothingLater) {
     auto edit = std::make_unique<QevEdit>();
     edit->parent = parent;
     HWND old = edit->Create();
-    ASSERT_NE(old, 0);
+    ASSERT_NE(old, HWND(0));
     DestroyWindow(parent);  // the system takes the control with it
     ASSERT_FALSE(IsWindow(old));
     // An edit control of another window, with the same id, that the system

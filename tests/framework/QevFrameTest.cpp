@@ -29,10 +29,10 @@ class QevFrameTest : public wintest::WindowTest {};
 TEST_F(QevFrameTest, ConstructedForTheFrameClassWithTheWindowDefaults) {
     QevFrame frame;
     EXPECT_STREQ(frame.className, "QevFrameClass");
-    EXPECT_EQ(frame.accelerators, 0);
+    EXPECT_EQ(frame.accelerators, HACCEL(0));
     EXPECT_EQ(frame.showFlags, 0u);
     EXPECT_EQ(frame.style, DWORD(WS_OVERLAPPEDWINDOW));
-    EXPECT_EQ(frame.parent, 0);
+    EXPECT_EQ(frame.parent, HWND(0));
 }
 
 TEST_F(QevFrameTest, OpenShowsNormalAndUpdatesAtOnce) {
@@ -64,7 +64,7 @@ TEST_F(QevFrameTest, FailedOpenShowsNothing) {
     platform::InjectFault(platform::Fault::NextWindowCreation);
     platform::TraceStart();
     EXPECT_EQ(frame.Open(), 0);
-    EXPECT_EQ(frame.GetHandle(), 0);
+    EXPECT_EQ(frame.GetHandle(), HWND(0));
     EXPECT_EQ(platform::TraceCount("ShowWindow"), 0u);
     EXPECT_EQ(wintest::MessagesTraced(WM_PAINT), 0u);  // nothing to update
     EXPECT_EQ(QevFrame::LiveFrames(), 0u);
@@ -80,7 +80,7 @@ TEST_F(QevFrameTest, OpenWithAFullRegistryFails) {
     HWND handle = frame.GetHandle();
     filler.Remove();
     EXPECT_EQ(opened, 0);
-    EXPECT_EQ(handle, 0);
+    EXPECT_EQ(handle, HWND(0));
     EXPECT_EQ(QevFrame::LiveFrames(), 0u);
 }
 
@@ -89,7 +89,7 @@ TEST_F(QevFrameTest, ChildFrameCountsAndQuitComesWithTheLastOne) {
     ASSERT_EQ(top.Open(), 1);
     child.parent = top.GetHandle();
     child.style = WS_VISIBLE;
-    ASSERT_NE(child.Create(), 0);
+    ASSERT_NE(child.Create(), HWND(0));
     EXPECT_EQ(QevFrame::LiveFrames(), 2u);
     // At each WM_NCDESTROY, after the frame's own handling: count and quit.
     std::vector<std::pair<UINT, bool>> atNcDestroy;
@@ -102,7 +102,7 @@ TEST_F(QevFrameTest, ChildFrameCountsAndQuitComesWithTheLastOne) {
     top.hook = note;
     child.hook = note;
     top.Close();
-    EXPECT_EQ(child.GetHandle(), 0);  // destroyed with its parent
+    EXPECT_EQ(child.GetHandle(), HWND(0));  // destroyed with its parent
     ASSERT_EQ(atNcDestroy.size(), 2u);
     EXPECT_EQ(atNcDestroy[0], std::make_pair(UINT(1), false));  // the child first
     EXPECT_EQ(atNcDestroy[1], std::make_pair(UINT(0), true));
@@ -126,7 +126,7 @@ TEST_F(QevFrameTest, ClosingByTheSystemEndsTheLoop) {
     PostMessage(frame.GetHandle(), WM_CLOSE, 0, 0);
     Watchdog watchdog(20);
     EXPECT_EQ(frame.Run(), 0u);
-    EXPECT_EQ(frame.GetHandle(), 0);
+    EXPECT_EQ(frame.GetHandle(), HWND(0));
     EXPECT_EQ(QevFrame::LiveFrames(), 0u);
 }
 
@@ -146,13 +146,13 @@ size_t Commands(const Frame& frame, WPARAM id) {
 TEST_F(QevFrameTest, AcceleratorsOnlyWhenATableIsSetAndForTheLoopsFrame) {
     platform::res::ScopedResources scoped(testResources);
     HACCEL table = LoadAccelerators(GetProgramInstance(), "TestKeys");
-    ASSERT_NE(table, 0);
+    ASSERT_NE(table, HACCEL(0));
     Frame frame;
     ASSERT_EQ(frame.Open(), 1);
     Recorder<QevWindow> child;
     child.parent = frame.GetHandle();
     child.style = WS_VISIBLE;
-    ASSERT_NE(child.Create(), 0);
+    ASSERT_NE(child.Create(), HWND(0));
     struct {
         HACCEL table;
         size_t commands, keyDowns;
@@ -173,16 +173,16 @@ TEST_F(QevFrameTest, AcceleratorsOnlyWhenATableIsSetAndForTheLoopsFrame) {
 
 TEST_F(QevFrameTest, CloseClearsTheFrameAndWithoutAWindowDoesNothing) {
     Frame frame;
-    frame.accelerators = 0x55;
+    frame.accelerators = HACCEL(0x55);
     frame.showFlags = QevWindow::ShowNormal;
     frame.Close();
-    EXPECT_EQ(frame.accelerators, 0x55);  // no window: nothing happens
+    EXPECT_EQ(frame.accelerators, HACCEL(0x55));  // no window: nothing happens
     ASSERT_EQ(frame.Open(), 1);
     HWND h = frame.GetHandle();
     frame.Close();
-    EXPECT_EQ(frame.GetHandle(), 0);
+    EXPECT_EQ(frame.GetHandle(), HWND(0));
     EXPECT_FALSE(IsWindow(h));
-    EXPECT_EQ(frame.accelerators, 0);
+    EXPECT_EQ(frame.accelerators, HACCEL(0));
     EXPECT_EQ(frame.showFlags, 0u);
 }
 

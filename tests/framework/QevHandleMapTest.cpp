@@ -13,6 +13,7 @@ namespace {
 QevWindow* Object(int n) {
     return reinterpret_cast<QevWindow*>(static_cast<uintptr_t>(0x1000 + n));
 }
+QevWindow* Object(HWND key) { return Object(HandleValue(key)); }
 
 struct SlotCase {
     const char* name;
@@ -56,9 +57,9 @@ TEST_P(HandleMapSlots, HighWaterLastHitAndContents) {
     EXPECT_EQ(map.HighWater(), c.highWater);
     EXPECT_EQ(map.LastHit(), c.lastHit);
     std::string present = std::string(" ") + c.present + " ";
-    for (HWND key = 1; key < 10; ++key) {
+    for (int key = 1; key < 10; ++key) {
         bool want = present.find(" " + std::to_string(key) + " ") != std::string::npos;
-        EXPECT_EQ(map.Find(key), want ? Object(key) : nullptr) << "key " << key;
+        EXPECT_EQ(map.Find(HWND(key)), want ? Object(key) : nullptr) << "key " << key;
     }
 }
 
@@ -71,59 +72,59 @@ INSTANTIATE_TEST_SUITE_P(QevHandleMap, HandleMapSlots, ::testing::ValuesIn(slotC
 // search reaches first.
 TEST(QevHandleMap, FindSearchesDownFromLastHitBeforeGoingUp) {
     QevHandleMap map(8);
-    map.Insert(7, Object(1));  // slot 0
-    map.Insert(2, Object(2));  // slot 1
-    map.Insert(7, Object(3));  // slot 2, lastHit 2
-    EXPECT_EQ(map.Find(7), Object(3));  // slot 2 first: the search starts at lastHit
-    EXPECT_EQ(map.Find(2), Object(2));
+    map.Insert(HWND(7), Object(1));  // slot 0
+    map.Insert(HWND(2), Object(2));  // slot 1
+    map.Insert(HWND(7), Object(3));  // slot 2, lastHit 2
+    EXPECT_EQ(map.Find(HWND(7)), Object(3));  // slot 2 first: the search starts at lastHit
+    EXPECT_EQ(map.Find(HWND(2)), Object(2));
     EXPECT_EQ(map.LastHit(), 1u);
     // From slot 1 the downward pass reaches slot 0 before the upward pass
     // reaches slot 2.
-    EXPECT_EQ(map.Find(7), Object(1));
+    EXPECT_EQ(map.Find(HWND(7)), Object(1));
     EXPECT_EQ(map.LastHit(), 0u);
 }
 
 TEST(QevHandleMap, MissLeavesLastHit) {
     QevHandleMap map(8);
-    map.Insert(1, Object(1));
-    map.Insert(2, Object(2));
-    map.Find(1);
-    EXPECT_EQ(map.Find(5), nullptr);
+    map.Insert(HWND(1), Object(1));
+    map.Insert(HWND(2), Object(2));
+    map.Find(HWND(1));
+    EXPECT_EQ(map.Find(HWND(5)), nullptr);
     EXPECT_EQ(map.LastHit(), 0u);
 }
 
 TEST(QevHandleMap, FindsEveryKeyAfterHighWaterDropsBelowLastHit) {
     QevHandleMap map(8);
-    for (HWND key = 1; key <= 5; ++key) map.Insert(key, Object(key));
-    map.Find(5);  // lastHit 4
-    map.Remove(5);
-    map.Remove(4);
+    for (int key = 1; key <= 5; ++key) map.Insert(HWND(key), Object(key));
+    map.Find(HWND(5));  // lastHit 4
+    map.Remove(HWND(5));
+    map.Remove(HWND(4));
     ASSERT_EQ(map.HighWater(), 2u);
     ASSERT_EQ(map.LastHit(), 4u);
-    for (HWND key = 1; key <= 3; ++key) EXPECT_EQ(map.Find(key), Object(key)) << key;
+    for (int key = 1; key <= 3; ++key) EXPECT_EQ(map.Find(HWND(key)), Object(key)) << key;
 }
 
 TEST(QevWindowRegistry, AdoptBindsThePendingObjectAndKeepsIt) {
     QevWindowRegistry registry;
-    EXPECT_EQ(registry.Adopt(5), nullptr);  // nothing pending: nothing bound
-    EXPECT_EQ(registry.map.Find(5), nullptr);
+    EXPECT_EQ(registry.Adopt(HWND(5)), nullptr);  // nothing pending: nothing bound
+    EXPECT_EQ(registry.map.Find(HWND(5)), nullptr);
     registry.pending = Object(1);
-    EXPECT_EQ(registry.Adopt(5), Object(1));
+    EXPECT_EQ(registry.Adopt(HWND(5)), Object(1));
     EXPECT_EQ(registry.pending, Object(1));  // never cleared
-    EXPECT_EQ(registry.map.Find(5), Object(1));
-    registry.Remove(5);
-    EXPECT_EQ(registry.map.Find(5), nullptr);
+    EXPECT_EQ(registry.map.Find(HWND(5)), Object(1));
+    registry.Remove(HWND(5));
+    EXPECT_EQ(registry.map.Find(HWND(5)), nullptr);
 }
 
 TEST(QevWindowRegistry, FullRegistryAdoptsNothing) {
     QevWindowRegistry registry;
-    for (HWND key = 1; key <= QevWindowRegistry::Capacity; ++key)
-        ASSERT_TRUE(registry.Insert(key, Object(key)));
-    EXPECT_FALSE(registry.Insert(100, Object(100)));
+    for (int key = 1; key <= QevWindowRegistry::Capacity; ++key)
+        ASSERT_TRUE(registry.Insert(HWND(key), Object(key)));
+    EXPECT_FALSE(registry.Insert(HWND(100), Object(100)));
     registry.pending = Object(99);
-    EXPECT_EQ(registry.Adopt(100), nullptr);
-    EXPECT_EQ(registry.map.Find(100), nullptr);
-    EXPECT_EQ(registry.map.Find(64), Object(64));
+    EXPECT_EQ(registry.Adopt(HWND(100)), nullptr);
+    EXPECT_EQ(registry.map.Find(HWND(100)), nullptr);
+    EXPECT_EQ(registry.map.Find(HWND(64)), Object(64));
 }
 
 }  // namespace

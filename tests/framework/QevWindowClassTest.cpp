@@ -35,7 +35,7 @@ TEST(QevWindowClass, GeneratedNameFromTheAttributes) {
     std::string name;
     {
         QevWindowClass wc;
-        ASSERT_EQ(wc.Register(0x000B, 0x1A2B, 6, 0x00C0, nullptr), 1);
+        ASSERT_EQ(wc.Register(0x000B, HCURSOR(0x1A2B), HBRUSH(6), HICON(0x00C0), nullptr), 1);
         ASSERT_NE(wc.GetName(), nullptr);
         name = wc.GetName();
         EXPECT_EQ(name, "QEV:000B1A2B000600C0");
@@ -43,9 +43,9 @@ TEST(QevWindowClass, GeneratedNameFromTheAttributes) {
         ASSERT_TRUE(Registered(name.c_str(), &info));
         EXPECT_EQ(info.lpfnWndProc, QEVFRAMEPROC);
         EXPECT_EQ(info.style, 0x000Bu);
-        EXPECT_EQ(info.hCursor, 0x1A2B);
-        EXPECT_EQ(info.hbrBackground, 6);
-        EXPECT_EQ(info.hIcon, 0x00C0);
+        EXPECT_EQ(info.hCursor, HCURSOR(0x1A2B));
+        EXPECT_EQ(info.hbrBackground, HBRUSH(6));
+        EXPECT_EQ(info.hIcon, HICON(0x00C0));
     }
     EXPECT_FALSE(Registered(name.c_str()));
 }
@@ -55,8 +55,8 @@ TEST(QevWindowClass, GeneratedNameWithTheDefaults) {
     ASSERT_EQ(wc.Register(wc.classStyle, wc.cursor, wc.brush, wc.icon, nullptr), 1);
     std::string name = wc.GetName();
     char expected[32];
-    std::snprintf(expected, sizeof expected, "QEV:000B%04X0006%04X", unsigned(wc.cursor),
-                  unsigned(wc.icon));
+    std::snprintf(expected, sizeof expected, "QEV:000B%04X0006%04X",
+                  unsigned(HandleValue(wc.cursor)), unsigned(HandleValue(wc.icon)));
     EXPECT_EQ(name, expected);
     EXPECT_EQ(name.size(), 20u);
 }
@@ -64,8 +64,8 @@ TEST(QevWindowClass, GeneratedNameWithTheDefaults) {
 TEST(QevWindowClass, SameNameIsSharedAndEitherUnregisters) {
     auto* first = new QevWindowClass;
     auto* second = new QevWindowClass;
-    ASSERT_EQ(first->Register(CS_HREDRAW, 0, 1, 0, "TestShared"), 1);
-    ASSERT_EQ(second->Register(CS_VREDRAW, 0, 2, 0, "TestShared"), 1);
+    ASSERT_EQ(first->Register(CS_HREDRAW, 0, HBRUSH(1), 0, "TestShared"), 1);
+    ASSERT_EQ(second->Register(CS_VREDRAW, 0, HBRUSH(2), 0, "TestShared"), 1);
     EXPECT_STREQ(second->GetName(), "TestShared");
     WNDCLASS info;
     ASSERT_TRUE(Registered("TestShared", &info));

@@ -18,7 +18,7 @@ class WindowProcs : public wintest::WindowTest {};
 TEST_F(WindowProcs, FirstMessageBindsThePendingObjectDuringCreation) {
     Recorder<QevWindow> window;
     HWND h = window.Create();
-    ASSERT_NE(h, 0);
+    ASSERT_NE(h, HWND(0));
     ASSERT_FALSE(window.seen.empty());
     EXPECT_EQ(window.seen.front().message, WM_NCCREATE);
     // Every creation message, the first included, found the handle known.
@@ -35,7 +35,7 @@ TEST_F(WindowProcs, FirstMessageBindsThePendingObjectDuringCreation) {
 
 TEST_F(WindowProcs, PendingObjectStaysAfterCreationUntilItDies) {
     auto* window = new Recorder<QevWindow>;
-    ASSERT_NE(window->Create(), 0);
+    ASSERT_NE(window->Create(), HWND(0));
     EXPECT_EQ(frameRegistry.pending, window);
     delete window;
     EXPECT_EQ(frameRegistry.pending, nullptr);
@@ -44,18 +44,18 @@ TEST_F(WindowProcs, PendingObjectStaysAfterCreationUntilItDies) {
 TEST_F(WindowProcs, NcDestroyUnbindsAfterTheHandlerSawItsHandle) {
     Recorder<QevWindow> window;
     HWND h = window.Create();
-    ASSERT_NE(h, 0);
+    ASSERT_NE(h, HWND(0));
     DestroyWindow(h);  // as the system does it, not through the object
     ASSERT_FALSE(window.seen.empty());
     EXPECT_EQ(window.seen.back().message, WM_NCDESTROY);
     EXPECT_EQ(window.seen.back().handle, h);
-    EXPECT_EQ(window.GetHandle(), 0);
+    EXPECT_EQ(window.GetHandle(), HWND(0));
     EXPECT_EQ(frameRegistry.map.Find(h), nullptr);
 }
 
 TEST_F(WindowProcs, NestedSendRestoresTheOuterMessage) {
     Recorder<QevWindow> window;
-    ASSERT_NE(window.Create(), 0);
+    ASSERT_NE(window.Create(), HWND(0));
     window.message = 0x7777;  // what the fields held before the outer call
     window.wParam = 0x6666;
     window.lParam = 0x5555;
@@ -87,7 +87,7 @@ TEST_F(WindowProcs, NestedSendRestoresTheOuterMessage) {
 TEST_F(WindowProcs, UnknownWindowWithNothingPendingGetsDefaultProcessing) {
     HWND plain = CreateWindowEx(0, wintest::PlainClass(), "plain", WS_OVERLAPPED, 0, 0, 50, 50,
                                 0, 0, GetProgramInstance(), nullptr);
-    ASSERT_NE(plain, 0);
+    ASSERT_NE(plain, HWND(0));
     frameRegistry.pending = nullptr;
     EXPECT_EQ(QEVFRAMEPROC(plain, WM_GETTEXTLENGTH, 0, 0), 5);
     EXPECT_EQ(frameRegistry.map.Find(plain), nullptr);
@@ -101,7 +101,7 @@ TEST_F(WindowProcs, UnknownWindowWithNothingPendingGetsDefaultProcessing) {
 TEST_F(WindowProcs, SubclassProcedureDeliversToTheInsertedObject) {
     HWND control = CreateWindowEx(0, wintest::PlainClass(), "", WS_OVERLAPPED, 0, 0, 50, 50, 0,
                                   0, GetProgramInstance(), nullptr);
-    ASSERT_NE(control, 0);
+    ASSERT_NE(control, HWND(0));
     Recorder<QevWindow> wrapper;
     wrapper.handle = control;
     ASSERT_TRUE(subclassRegistry.Insert(control, &wrapper));
@@ -115,7 +115,7 @@ TEST_F(WindowProcs, SubclassProcedureDeliversToTheInsertedObject) {
     EXPECT_EQ(wrapper.CountOf(WM_USER + 3), 1u);
     DestroyWindow(control);
     EXPECT_EQ(wrapper.CountOf(WM_NCDESTROY), 1u);
-    EXPECT_EQ(wrapper.GetHandle(), 0);
+    EXPECT_EQ(wrapper.GetHandle(), HWND(0));
     EXPECT_EQ(subclassRegistry.map.Find(control), nullptr);
 }
 

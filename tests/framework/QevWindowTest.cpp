@@ -27,7 +27,7 @@ TEST_F(QevWindowTest, DefaultsGiveAnOverlappedWindowAtTheDefaultPlace) {
     EXPECT_EQ(window.style, DWORD(0x00CF0000));
     platform::TraceStart();
     HWND h = window.Create();
-    ASSERT_NE(h, 0);
+    ASSERT_NE(h, HWND(0));
     EXPECT_EQ(window.GetHandle(), h);
     platform::TraceEntry create = LastCreate();
     EXPECT_EQ(create.text, "QevFrameClass");
@@ -38,12 +38,12 @@ TEST_F(QevWindowTest, DefaultsGiveAnOverlappedWindowAtTheDefaultPlace) {
     EXPECT_EQ(create.args[6], 0);  // parent
     EXPECT_EQ(create.args[7], 0);  // id
     EXPECT_EQ(GetWindowTextLength(h), 0);
-    EXPECT_EQ(GetParent(h), 0);
+    EXPECT_EQ(GetParent(h), HWND(0));
 }
 
 TEST_F(QevWindowTest, ParentMakesAChildWithoutChangingTheStyleField) {
     Recorder<QevWindow> parent, child;
-    ASSERT_NE(parent.Create(), 0);
+    ASSERT_NE(parent.Create(), HWND(0));
     child.parent = parent.GetHandle();
     child.style = WS_VISIBLE | WS_BORDER;
     child.text = "child";
@@ -51,7 +51,7 @@ TEST_F(QevWindowTest, ParentMakesAChildWithoutChangingTheStyleField) {
     child.SetPosition(3, 4);
     child.SetSize(50, 20);
     platform::TraceStart();
-    ASSERT_NE(child.Create(), 0);
+    ASSERT_NE(child.Create(), HWND(0));
     platform::TraceEntry create = LastCreate();
     ASSERT_GE(create.args.size(), 8u);
     EXPECT_EQ(DWORD(create.args[1]), DWORD(WS_CHILD | WS_VISIBLE | WS_BORDER));
@@ -59,7 +59,7 @@ TEST_F(QevWindowTest, ParentMakesAChildWithoutChangingTheStyleField) {
     EXPECT_EQ(create.args[3], 4);
     EXPECT_EQ(create.args[4], 50);  // width
     EXPECT_EQ(create.args[5], 20);  // height
-    EXPECT_EQ(create.args[6], parent.GetHandle());
+    EXPECT_EQ(create.args[6], HandleValue(parent.GetHandle()));
     EXPECT_EQ(create.args[7], 42);
     EXPECT_EQ(child.style, DWORD(WS_VISIBLE | WS_BORDER));
     EXPECT_EQ(GetParent(child.GetHandle()), parent.GetHandle());
@@ -72,7 +72,7 @@ TEST_F(QevWindowTest, SizeAndPositionFieldsDoNotMoveAWindow) {
     Recorder<QevWindow> window;
     window.SetPosition(10, 10);
     window.SetSize(200, 100);
-    ASSERT_NE(window.Create(), 0);
+    ASSERT_NE(window.Create(), HWND(0));
     RECT before;
     GetWindowRect(window.GetHandle(), &before);
     window.SetPosition(50, 60);
@@ -89,9 +89,9 @@ TEST_F(QevWindowTest, SizeAndPositionFieldsDoNotMoveAWindow) {
 TEST_F(QevWindowTest, CreateAgainReplacesTheWindow) {
     Recorder<QevWindow> window;
     HWND first = window.Create();
-    ASSERT_NE(first, 0);
+    ASSERT_NE(first, HWND(0));
     HWND second = window.Create();
-    ASSERT_NE(second, 0);
+    ASSERT_NE(second, HWND(0));
     EXPECT_NE(first, second);
     EXPECT_FALSE(IsWindow(first));
     EXPECT_TRUE(IsWindow(second));
@@ -100,18 +100,18 @@ TEST_F(QevWindowTest, CreateAgainReplacesTheWindow) {
 TEST_F(QevWindowTest, RefusedCreationLeavesNoHandle) {
     Recorder<QevWindow> window;
     platform::InjectFault(platform::Fault::NextWindowCreation);
-    EXPECT_EQ(window.Create(), 0);
-    EXPECT_EQ(window.GetHandle(), 0);
+    EXPECT_EQ(window.Create(), HWND(0));
+    EXPECT_EQ(window.GetHandle(), HWND(0));
 }
 
 TEST_F(QevWindowTest, DestroyTwice) {
     Recorder<QevWindow> window;
     HWND h = window.Create();
-    ASSERT_NE(h, 0);
+    ASSERT_NE(h, HWND(0));
     platform::TraceStart();
     window.Destroy();
     EXPECT_EQ(wintest::MessagesTraced(WM_DESTROY), 1u);
-    EXPECT_EQ(window.GetHandle(), 0);
+    EXPECT_EQ(window.GetHandle(), HWND(0));
     EXPECT_FALSE(IsWindow(h));
     platform::TraceStart();
     window.Destroy();
@@ -120,12 +120,12 @@ TEST_F(QevWindowTest, DestroyTwice) {
 
 TEST_F(QevWindowTest, DestructorLeavesAWindowDestroyedWithItsParent) {
     Recorder<QevWindow> parent;
-    ASSERT_NE(parent.Create(), 0);
+    ASSERT_NE(parent.Create(), HWND(0));
     auto* control = new QevWindow;  // keeps the system's procedure, as a control does
     control->className = wintest::PlainClass();
     control->parent = parent.GetHandle();
     HWND stale = control->Create();
-    ASSERT_NE(stale, 0);
+    ASSERT_NE(stale, HWND(0));
     parent.Destroy();
     ASSERT_FALSE(IsWindow(stale));
     EXPECT_EQ(control->GetHandle(), stale);  // nothing told the object
@@ -170,7 +170,7 @@ class ShowFlags : public wintest::WindowTest, public ::testing::WithParamInterfa
 TEST_P(ShowFlags, ShowWindowCallsInOrder) {
     const ShowCase& c = GetParam();
     Recorder<QevWindow> window;
-    ASSERT_NE(window.Create(), 0);
+    ASSERT_NE(window.Create(), HWND(0));
     platform::TraceStart();
     window.Show(c.flags);
     platform::TraceStop();

@@ -36,9 +36,9 @@ protected:
         probe::ProbeTest::SetUp();
         parent = CreateWindowEx(0, wintest::PlainClass(), "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200,
                                 0, 0, GetProgramInstance(), nullptr);
-        ASSERT_NE(parent, 0);
+        ASSERT_NE(parent, HWND(0));
         control = probe::Control(parent, 7);
-        ASSERT_NE(control, 0);
+        ASSERT_NE(control, HWND(0));
         original = GetWindowLong(control, GWL_WNDPROC);
     }
     void TearDown() override {
@@ -56,7 +56,7 @@ TEST_F(Subclass, AttachRegistersThenInstallsTheProcedure) {
     EXPECT_EQ(wrapper.Attach(control, GWL_WNDPROC), 1);
     std::vector<platform::TraceEntry> sets = Calls("SetWindowLong");
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(sets[0].args.at(0), control);
+    EXPECT_EQ(sets[0].args.at(0), HandleValue(control));
     EXPECT_EQ(sets[0].args.at(1), GWL_WNDPROC);
     EXPECT_EQ(sets[0].result, original);
     EXPECT_EQ(wrapper.previousProc, original);
@@ -85,7 +85,7 @@ TEST_F(Subclass, DetachGivesTheProcedureBackOnce) {
     platform::TraceStart();
     wrapper.Detach();
     EXPECT_EQ(GetWindowLong(control, GWL_WNDPROC), original);
-    EXPECT_EQ(wrapper.GetHandle(), 0);
+    EXPECT_EQ(wrapper.GetHandle(), HWND(0));
     EXPECT_EQ(subclassRegistry.map.Find(control), nullptr);
     SendMessage(control, WM_USER, 1, 0);
     EXPECT_EQ(wrapper.CountOf(WM_USER), 0u);
@@ -96,7 +96,7 @@ TEST_F(Subclass, DetachGivesTheProcedureBackOnce) {
 
 TEST_F(Subclass, AttachingElsewhereGivesTheFirstControlBack) {
     HWND second = probe::Control(parent, 8);
-    ASSERT_NE(second, 0);
+    ASSERT_NE(second, HWND(0));
     Watched wrapper;
     ASSERT_EQ(wrapper.Attach(control, GWL_WNDPROC), 1);
     ASSERT_EQ(wrapper.Attach(second, GWL_WNDPROC), 1);
@@ -112,7 +112,7 @@ TEST_F(Subclass, ASecondWrapperForTheSameControlIsRefused) {
     ASSERT_EQ(first.Attach(control, GWL_WNDPROC), 1);
     const LONG installed = GetWindowLong(control, GWL_WNDPROC);
     EXPECT_EQ(second.Attach(control, GWL_WNDPROC), 0);
-    EXPECT_EQ(second.GetHandle(), 0);
+    EXPECT_EQ(second.GetHandle(), HWND(0));
     EXPECT_EQ(GetWindowLong(control, GWL_WNDPROC), installed);
     // Each message still passes once through the wrapper to the control.
     EXPECT_EQ(SendMessage(control, WM_USER, 4, 0), 8);
@@ -129,7 +129,7 @@ TEST_F(Subclass, SystemDestructionUnbindsAfterTheControlSawIt) {
     parent = 0;
     EXPECT_EQ(wrapper.CountOf(WM_NCDESTROY), 1u);
     EXPECT_EQ(probe::Count(control, WM_NCDESTROY), 1u);
-    EXPECT_EQ(wrapper.GetHandle(), 0);
+    EXPECT_EQ(wrapper.GetHandle(), HWND(0));
     EXPECT_EQ(subclassRegistry.map.Find(control), nullptr);
 }
 
@@ -149,7 +149,7 @@ TEST_F(Subclass, FullRegistryLeavesTheControlAlone) {
     Watched wrapper;
     platform::TraceStart();
     EXPECT_EQ(wrapper.Attach(control, GWL_WNDPROC), 0);
-    EXPECT_EQ(wrapper.GetHandle(), 0);
+    EXPECT_EQ(wrapper.GetHandle(), HWND(0));
     EXPECT_TRUE(Calls("SetWindowLong").empty());
     EXPECT_EQ(GetWindowLong(control, GWL_WNDPROC), original);
 }

@@ -95,12 +95,12 @@ TEST_F(TabGroup, EnterIsPostedToTheParentWithTheEnterCode) {
     std::vector<wintest::Seen> commands = Commands();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].wParam, 13);
-    EXPECT_EQ(LOWORD(commands[0].lParam), b);
+    EXPECT_EQ(LowWordWindow(commands[0].lParam), b);
     EXPECT_EQ(HIWORD(commands[0].lParam), 0xFFFF);
     // Posted, not sent, and the control never saw the carriage return.
     bool posted = false;
     for (const platform::TraceEntry& e : Calls("PostMessage"))
-        posted |= e.args.at(0) == frame.GetHandle() && e.args.at(1) == WM_COMMAND;
+        posted |= e.args.at(0) == HandleValue(frame.GetHandle()) && e.args.at(1) == WM_COMMAND;
     EXPECT_TRUE(posted);
     EXPECT_EQ(probe::Count(b, WM_CHAR, '\r'), 0u);
     EXPECT_EQ(probe::Count(b, WM_KEYDOWN, VK_RETURN), 1u);
@@ -135,7 +135,7 @@ TEST_F(TabGroup, WrappedEditKeepsTypedTextButNeitherTabNorEnter) {
     edit.parent = frame.GetHandle();
     edit.id = 101;
     edit.SetSize(120, 20);
-    ASSERT_NE(edit.Create(), 0);
+    ASSERT_NE(edit.Create(), HWND(0));
     group.Add(edit.GetHandle());
     SetFocus(edit.GetHandle());
     drv::Type("ab\r");
@@ -147,7 +147,7 @@ TEST_F(TabGroup, WrappedEditKeepsTypedTextButNeitherTabNorEnter) {
         if (((command.lParam >> 16) & 0xFFFF) == 0xFFFF) enters.push_back(command);
     ASSERT_EQ(enters.size(), 1u);
     EXPECT_EQ(enters[0].wParam, 101);
-    EXPECT_EQ(enters[0].lParam & 0xFFFF, edit.GetHandle());
+    EXPECT_EQ(LowWordWindow(enters[0].lParam), edit.GetHandle());
     drv::PressKey(VK_TAB);
     probe::Pump();
     EXPECT_EQ(drv::WindowText(edit.GetHandle()), "ab");

@@ -124,7 +124,8 @@ inline HWND CreateWindowWithHandle(HWND wanted, LPCSTR className, HWND parent, U
 class RegistryFiller {
 public:
     explicit RegistryFiller(QevWindowRegistry& registry) : registry_(registry) {
-        for (HWND fake = 0xF000; fake < 0xF100 && registry_.Insert(fake, nullptr); ++fake) fillers_.push_back(fake);
+        for (WORD fake = 0xF000; fake < 0xF100 && registry_.Insert(HWND(fake), nullptr); ++fake)
+            fillers_.push_back(HWND(fake));
     }
     ~RegistryFiller() { Remove(); }
     bool Full() const { return fillers_.size() < 0x100; }
@@ -170,7 +171,7 @@ inline size_t MessagesTraced(UINT message) {
 inline std::vector<long> ShowCommands(HWND window) {
     std::vector<long> out;
     for (const platform::TraceEntry& e : Calls("ShowWindow"))
-        if (!e.args.empty() && e.args[0] == window) out.push_back(e.args.at(1));
+        if (!e.args.empty() && e.args[0] == HandleValue(window)) out.push_back(e.args.at(1));
     return out;
 }
 

@@ -51,7 +51,7 @@ class PointSizes : public wintest::WindowTest {};
 
 TEST_F(PointSizes, HeightsAtNinetySixPixelsPerInchAndTheDCGivenBack) {
     wintest::Recorder<QevWindow> window;
-    ASSERT_NE(window.Create(), 0);
+    ASSERT_NE(window.Create(), HWND(0));
     for (const PointCase& c : pointCases) {
         platform::TraceStart();
         EXPECT_EQ(PointSizeToHeight(c.points, window.GetHandle()), c.height) << c.points;

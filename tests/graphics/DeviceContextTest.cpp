@@ -7,7 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+
 namespace {
+
+// A DC wrapper holds a handle of another kind than a window does.
+static_assert(!std::is_same_v<QevHandle<HWND>, QevHandle<HDC>>);
+static_assert(!std::is_convertible_v<decltype(std::declval<QevDC&>().GetHandle()), HWND>);
 
 using wintest::Calls;
 using wintest::Recorder;
@@ -17,7 +24,7 @@ protected:
     void SetUp() override {
         wintest::WindowTest::SetUp();
         window.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-        ASSERT_NE(window.Create(), 0);
+        ASSERT_NE(window.Create(), HWND(0));
     }
     Recorder<QevWindow> window;
 };
@@ -26,7 +33,7 @@ TEST_F(DeviceContexts, PaintDCWithoutBeginEndsNothing) {
     platform::TraceStart();
     {
         QevPaintDC dc;
-        EXPECT_EQ(dc.GetHandle(), 0);
+        EXPECT_EQ(dc.GetHandle(), HDC(0));
     }
     EXPECT_EQ(platform::TraceCount("EndPaint"), 0u);
     EXPECT_EQ(platform::TraceCount("DeleteDC"), 0u);
@@ -46,7 +53,7 @@ TEST_F(DeviceContexts, PaintDCEndsOnceAtDestruction) {
     platform::TraceStart();
     UpdateWindow(window.GetHandle());
     platform::TraceStop();
-    ASSERT_NE(painted, 0);
+    ASSERT_NE(painted, HDC(0));
     EXPECT_EQ(copy.hdc, painted);
     EXPECT_EQ(platform::TraceCount("BeginPaint"), 1u);
     EXPECT_EQ(platform::TraceCount("EndPaint"), 1u);
@@ -62,7 +69,7 @@ TEST_F(DeviceContexts, PaintDCEndedByHandIsNotEndedAgain) {
         QevPaintDC dc;
         dc.Begin(self.GetHandle(), nullptr);
         dc.End();
-        EXPECT_EQ(dc.GetHandle(), 0);
+        EXPECT_EQ(dc.GetHandle(), HDC(0));
         result = 0;
         return true;
     };
@@ -76,7 +83,7 @@ TEST_F(DeviceContexts, WindowDCReleasedOnceEachAndNeverDeleted) {
     {
         QevWindowDC dc;
         HDC first = dc.Acquire(window.GetHandle());
-        EXPECT_NE(first, 0);
+        EXPECT_NE(first, HDC(0));
         EXPECT_EQ(dc.GetHandle(), first);
         dc.Acquire(window.GetHandle());  // the first DC goes back here
         EXPECT_EQ(platform::TraceCount("ReleaseDC"), 1u);
@@ -92,7 +99,7 @@ TEST_F(DeviceContexts, WindowDCReleasedByHandIsNotReleasedAgain) {
         QevWindowDC dc;
         dc.Acquire(window.GetHandle());
         dc.Release();
-        EXPECT_EQ(dc.GetHandle(), 0);
+        EXPECT_EQ(dc.GetHandle(), HDC(0));
         dc.Release();
     }
     EXPECT_EQ(platform::TraceCount("ReleaseDC"), 1u);
@@ -103,9 +110,9 @@ TEST(QevDC, DeletesTheDCItHoldsOnce) {
     platform::TraceStart();
     {
         QevDC dc;
-        dc.handle = 0x4321;
+        dc.handle = HDC(0x4321);
         dc.Release();
-        EXPECT_EQ(dc.GetHandle(), 0);
+        EXPECT_EQ(dc.GetHandle(), HDC(0));
     }
     platform::TraceStop();
     std::vector<platform::TraceEntry> deletes = Calls("DeleteDC");

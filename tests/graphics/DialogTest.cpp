@@ -120,7 +120,7 @@ TEST_F(Dialog, EndingsGiveExecuteAndAccepted) {
                   1)
             << k.name;
         EXPECT_EQ(dialog.accepted, k.accepted) << k.name;
-        EXPECT_EQ(dialog.GetHandle(), 0) << k.name;
+        EXPECT_EQ(dialog.GetHandle(), HWND(0)) << k.name;
         EXPECT_FALSE(IsWindow(window)) << k.name;
         EXPECT_EQ(frameRegistry.map.Find(window), nullptr) << k.name;
     }
@@ -140,7 +140,7 @@ TEST_F(Dialog, InitDialogAnswersOneAndEveryOtherMessageZero) {
     EXPECT_EQ(focused, okButton);
     ASSERT_FALSE(dialog.handled.empty());
     const HWND window = dialog.handled.front().handle;
-    EXPECT_NE(window, 0);
+    EXPECT_NE(window, HWND(0));
     size_t inits = 0;
     for (const Handled& h : dialog.handled) {
         EXPECT_EQ(h.handle, window) << "message " << h.message;
@@ -208,7 +208,7 @@ TEST_F(Dialog, TemplateThatCannotBeBuiltGivesZeroAndNotAccepted) {
         dialog.accepted = 1;
         EXPECT_EQ(dialog.Execute(), 0) << k.name;
         EXPECT_EQ(dialog.accepted, 0) << k.name;
-        EXPECT_EQ(dialog.GetHandle(), 0) << k.name;
+        EXPECT_EQ(dialog.GetHandle(), HWND(0)) << k.name;
     }
 }
 

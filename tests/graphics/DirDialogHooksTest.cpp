@@ -11,7 +11,7 @@ TEST(DirDialogObject, StartsWithTheTemplateAndAllFiles) {
     EXPECT_STREQ(dialog.className, "DialogDir");
     EXPECT_STREQ(dialog.fileSpec, "*.*");
     EXPECT_STREQ(dialog.resultPath.get(), "");
-    EXPECT_EQ(dialog.GetHandle(), 0);
+    EXPECT_EQ(dialog.GetHandle(), HWND(0));
 }
 
 struct BrowseCase {

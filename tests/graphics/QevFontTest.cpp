@@ -45,7 +45,7 @@ TEST_P(FontStyles, CreateFontArguments) {
     platform::TraceStart();
     HFONT h = font.Create("Helv", -10, c.style);
     platform::TraceStop();
-    EXPECT_NE(h, 0);
+    EXPECT_NE(h, HFONT(0));
     EXPECT_EQ(font.GetHandle(), h);
     platform::TraceEntry call = LastCreateFont();
     EXPECT_EQ(call.text, "Helv");
@@ -65,15 +65,15 @@ INSTANTIATE_TEST_SUITE_P(QevFont, FontStyles, ::testing::ValuesIn(fontCases),
 TEST(QevFont, CreateAgainDeletesTheOldFontFirst) {
     QevFont font;
     HFONT first = font.Create("Helv", -10, QevFont::FontBold);
-    ASSERT_NE(first, 0);
+    ASSERT_NE(first, HFONT(0));
     platform::TraceStart();
     HFONT second = font.Create("Tms Rmn", -16, 0);
     platform::TraceStop();
-    EXPECT_NE(second, 0);
+    EXPECT_NE(second, HFONT(0));
     const std::vector<platform::TraceEntry>& trace = platform::Trace();
     size_t deleted = trace.size(), created = trace.size();
     for (size_t i = 0; i < trace.size(); ++i) {
-        if (trace[i].call == "DeleteObject" && !trace[i].args.empty() && trace[i].args[0] == first)
+        if (trace[i].call == "DeleteObject" && !trace[i].args.empty() && trace[i].args[0] == HandleValue(first))
             deleted = i;
         if (trace[i].call == "CreateFont") created = i;
     }
@@ -88,7 +88,7 @@ TEST(QevFont, DeleteAndDestructionDeleteOnce) {
         font.Delete();  // nothing held: nothing deleted
         font.Create("Helv", -10, 0);
         font.Delete();
-        EXPECT_EQ(font.GetHandle(), 0);
+        EXPECT_EQ(font.GetHandle(), HFONT(0));
         font.Create("Helv", -13, 0);
     }
     platform::TraceStop();

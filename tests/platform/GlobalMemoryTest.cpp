@@ -13,7 +13,7 @@ using testhelp::MachineTest;
 
 TEST_F(MachineTest, LockCountsAndAddresses) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 1000);
-    ASSERT_NE(block, 0);
+    ASSERT_NE(block, HGLOBAL(0));
     EXPECT_EQ(GlobalSize(block), 1000u);
     auto* first = static_cast<unsigned char*>(GlobalLock(block));
     ASSERT_NE(first, nullptr);
@@ -25,7 +25,7 @@ TEST_F(MachineTest, LockCountsAndAddresses) {
     EXPECT_EQ(GlobalFree(block), block) << "a locked block is not freed";
     EXPECT_EQ(GlobalUnlock(block), 0);
     EXPECT_EQ(GlobalUnlock(block), 0) << "unlocking an unlocked block";
-    EXPECT_EQ(GlobalFree(block), 0);
+    EXPECT_EQ(GlobalFree(block), HGLOBAL(0));
     EXPECT_EQ(GlobalLock(block), nullptr) << "freed";
     EXPECT_EQ(GlobalSize(block), 0u);
     EXPECT_EQ(GlobalFree(block), block);
@@ -40,15 +40,15 @@ TEST_F(MachineTest, HandlesAreDistinctAndNotReusedAtOnce) {
     GlobalFree(gone);
     EXPECT_NE(GlobalAlloc(GMEM_MOVEABLE, 16), gone);
     HGLOBAL empty = GlobalAlloc(GMEM_MOVEABLE, 0);
-    EXPECT_NE(empty, 0);
+    EXPECT_NE(empty, HGLOBAL(0));
     EXPECT_NE(GlobalLock(empty), nullptr);
 }
 
 TEST_F(MachineTest, AllocationFailures) {
     platform::InjectFault(platform::Fault::NextAllocation);
-    EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, 16), 0);
-    EXPECT_NE(GlobalAlloc(GMEM_MOVEABLE, 16), 0) << "only the next one fails";
-    EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, 0x01000000), 0) << "more than Windows 3.1 gives";
+    EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, 16), HGLOBAL(0));
+    EXPECT_NE(GlobalAlloc(GMEM_MOVEABLE, 16), HGLOBAL(0)) << "only the next one fails";
+    EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, 0x01000000), HGLOBAL(0)) << "more than Windows 3.1 gives";
     for (HGLOBAL bad : {HGLOBAL(0), HGLOBAL(0xFFFF)}) {
         EXPECT_EQ(GlobalLock(bad), nullptr);
         EXPECT_EQ(GlobalUnlock(bad), 0);
@@ -64,7 +64,7 @@ TEST_F(MachineTest, MemoryCallsAreTracedAndResetFreesBlocks) {
     platform::TraceStop();
     ASSERT_EQ(platform::TraceCount("GlobalAlloc"), 1u);
     EXPECT_EQ(platform::Trace()[0].args, (std::vector<long>{GMEM_MOVEABLE, 64}));
-    EXPECT_EQ(platform::Trace()[0].result, block);
+    EXPECT_EQ(platform::Trace()[0].result, HandleValue(block));
     EXPECT_EQ(platform::TraceCount("GlobalLock"), 1u);
     EXPECT_EQ(platform::TraceCount("GlobalUnlock"), 1u);
     platform::ResetMachine();

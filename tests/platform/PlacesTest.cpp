@@ -48,8 +48,9 @@ TEST_F(MachineTest, ModuleFileNameIsTheExecutablesDosPath) {
     char small[4];
     EXPECT_EQ(GetModuleFileName(GetProgramInstance(), small, sizeof(small)), 3);
     EXPECT_EQ(std::string(small), std::string(name, 3));
-    EXPECT_EQ(GetModuleFileName(static_cast<HINSTANCE>(GetProgramInstance() + 1), name, sizeof(name)), 0);
-    EXPECT_NE(GetProgramInstance(), 0);
+    HINSTANCE other(HandleValue(GetProgramInstance()) + 1);
+    EXPECT_EQ(GetModuleFileName(other, name, sizeof(name)), 0);
+    EXPECT_NE(GetProgramInstance(), HINSTANCE(0));
 }
 
 TEST_F(MachineTest, EnvironmentHoldsTemp) {

@@ -32,7 +32,7 @@ HWND ControlTest::Make(const char* cls, const char* text, DWORD style, int x, in
                        int cy, int id) {
     HWND h = CreateWindow(cls, text, style, x, y, cx, cy, parent, static_cast<HMENU>(id), 0,
                           nullptr);
-    EXPECT_NE(h, 0) << cls;
+    EXPECT_NE(h, HWND(0)) << cls;
     return h;
 }
 

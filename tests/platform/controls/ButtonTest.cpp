@@ -51,7 +51,7 @@ TEST_F(ControlTest, LeavingTheButtonWithTheMouseHeldCancelsThePress) {
     drv::MouseUp(out.x, out.y);
     Drain();
     EXPECT_TRUE(NotesOf({BN_CLICKED}).empty());
-    EXPECT_EQ(GetCapture(), 0);
+    EXPECT_EQ(GetCapture(), HWND(0));
 }
 
 TEST_F(ControlTest, PressesThatNeverComplete) {
@@ -176,8 +176,8 @@ TEST_F(ControlTest, FontsAndTextsOfTheBasicControls) {
     for (const char* cls : {"BUTTON", "EDIT", "STATIC"}) {
         HWND h = Make(cls, "before", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, 1);
         EXPECT_EQ(SendMessage(h, WM_GETFONT, 0, 0), 0) << cls << ": the system font";
-        SendMessage(h, WM_SETFONT, font, TRUE);
-        EXPECT_EQ(SendMessage(h, WM_GETFONT, 0, 0), font) << cls;
+        SendMessage(h, WM_SETFONT, HandleParam(font), TRUE);
+        EXPECT_EQ(ResultHandle<HFONT>(SendMessage(h, WM_GETFONT, 0, 0)), font) << cls;
         SetWindowText(h, "after");
         EXPECT_EQ(drv::WindowText(h), "after") << cls;
         EXPECT_EQ(GetWindowTextLength(h), 5) << cls;

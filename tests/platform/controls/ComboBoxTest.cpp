@@ -54,7 +54,7 @@ TEST_F(ComboBoxTest, MessagesWorkTheItems) {
     EXPECT_EQ((field.bottom - field.top) + (drop.bottom - drop.top), 90);
     // A smaller font makes the field smaller and gives the list the difference.
     HFONT small = CreateFont(-11, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Helv");
-    SendMessage(combo, WM_SETFONT, small, TRUE);
+    SendMessage(combo, WM_SETFONT, HandleParam(small), TRUE);
     RECT smaller;
     GetWindowRect(combo, &smaller);
     SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&drop));
@@ -136,7 +136,7 @@ TEST_F(ComboBoxTest, MouseDropsChoosesAndCloses) {
     Drain();
     EXPECT_EQ(Dropped(combo), 0);
     EXPECT_EQ(Sel(combo), 3);
-    EXPECT_EQ(GetCapture(), 0);
+    EXPECT_EQ(GetCapture(), HWND(0));
     // A dialog's Escape goes to a dropped list, its Enter never does.
     MSG escape{combo, WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}}, enter{combo, WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
     EXPECT_FALSE(SendMessage(combo, WM_GETDLGCODE, 0, reinterpret_cast<LPARAM>(&escape)) & DLGC_WANTMESSAGE);

@@ -251,7 +251,7 @@ TEST_F(ControlTest, TheMousePlacesTheCaretSelectsAndSelectsWords) {
     drv::MouseUp(end.x, end.y);
     Drain();
     EXPECT_EQ(SelOf(e), (Sel{2, 9})) << "dragging selects";
-    EXPECT_EQ(GetCapture(), 0);
+    EXPECT_EQ(GetCapture(), HWND(0));
 
     drv::AdvanceClock(1000);
     drv::DoubleClick(inWord.x, inWord.y);

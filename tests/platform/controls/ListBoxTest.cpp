@@ -170,7 +170,7 @@ TEST_F(ListBoxTest, MouseSelectsClickedItemsAndReportsDoubleClicks) {
     Drain();
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 6);
     EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 2);
-    EXPECT_EQ(GetCapture(), 0);
+    EXPECT_EQ(GetCapture(), HWND(0));
 }
 
 TEST_F(ListBoxTest, ScrollBarAppearsOnlyWhenItemsDoNotFit) {

@@ -109,8 +109,8 @@ TEST_F(ControlTest, TheParentChoosesTheColours) {
     usertest::CurrentHook() = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                   LRESULT& result) {
         if (hwnd == parent && message == WM_CTLCOLOR && HIWORD(lParam) == CTLCOLOR_STATIC) {
-            SetBkColor(static_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
-            result = face;
+            SetBkColor(ParamHandle<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+            result = HandleResult(face);
             return true;
         }
         return commands(hwnd, message, wParam, lParam, result);

@@ -77,14 +77,14 @@ TEST_F(DialogTest, TemplateFontGivesBaseUnitsAndReachesEveryControl) {
         RECT client = ClientOnScreen(dialog);
         EXPECT_EQ(client.right - client.left, 160 * bx / 4);
         HFONT font = static_cast<HFONT>(SendMessage(dialog, WM_GETFONT, 0, 0));
-        EXPECT_NE(font, 0);
+        EXPECT_NE(font, HFONT(0));
         // WM_SETFONT with the dialog's font reached every control, before WM_INITDIALOG.
         size_t init = 0, fonts = 0, fontsBeforeInit = 0;
         std::vector<usertest::Delivery> all = Deliveries({WM_SETFONT, WM_INITDIALOG});
         for (size_t i = 0; i < all.size(); ++i) {
             if (all[i].message == WM_INITDIALOG && all[i].hwnd == dialog) init = i;
             if (all[i].message == WM_SETFONT && IsChild(dialog, all[i].hwnd)) {
-                EXPECT_EQ(all[i].wParam, font);
+                EXPECT_EQ(ParamHandle<HFONT>(all[i].wParam), font);
                 ++fonts;
                 if (init == 0) ++fontsBeforeInit;
             }
@@ -181,9 +181,9 @@ TEST_F(DialogTest, DialogsThatCannotBeBuiltGiveMinusOneAndLeaveNothing) {
         if (c.faultWindow) platform::InjectFault(platform::Fault::NextWindowCreation);
         dialog = 0;
         EXPECT_EQ(DialogBox(0, c.templateName, owner, nullptr), -1) << c.name;
-        EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), 0) << c.name;
+        EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), HWND(0)) << c.name;
         EXPECT_TRUE(IsWindowEnabled(owner)) << c.name;
-        EXPECT_EQ(dialog, 0) << c.name;
+        EXPECT_EQ(dialog, HWND(0)) << c.name;
         platform::ClearFaults();
     }
 }
@@ -196,7 +196,7 @@ TEST_F(DialogTest, WithoutOwnerTheTemplateIsPlacedOnTheScreenAndKeptOnIt) {
         // 8 pixels down would put the caption above the screen's top edge.
         EXPECT_EQ(window.top, 0);
         EXPECT_GT(client.top, 8);
-        EXPECT_EQ(GetWindow(dialog, GW_OWNER), 0);
+        EXPECT_EQ(GetWindow(dialog, GW_OWNER), HWND(0));
         EndDialog(dialog, IDOK);
         return true;
     }});

@@ -114,7 +114,7 @@ LONG ButtonKind(HWND button) { return GetWindowLong(button, GWL_STYLE) & 0x0F; }
 TEST_F(DialogTest, DefaultPushButtonFollowsTheFocus) {
     RunDialog("TESTDLG", owner, {[&] {
         EXPECT_EQ(ButtonKind(Item(IDOK)), 1);
-        SendMessage(dialog, WM_NEXTDLGCTL, Item(IDCANCEL), TRUE);
+        SendMessage(dialog, WM_NEXTDLGCTL, HandleParam(Item(IDCANCEL)), TRUE);
         return true;
     }, [&] {
         EXPECT_EQ(GetFocus(), Item(IDCANCEL));

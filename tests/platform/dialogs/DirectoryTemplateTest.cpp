@@ -40,7 +40,7 @@ TEST_F(DialogTest, DirectoryDialogTemplate) {
                                      {kDrivesLabel, "STATIC"}, {IDOK, "BUTTON"},
                                      {IDCANCEL, "BUTTON"}};
         for (const Expected& c : controls) {
-            EXPECT_NE(Item(c.id), 0) << c.id;
+            EXPECT_NE(Item(c.id), HWND(0)) << c.id;
             EXPECT_EQ(ClassOf(Item(c.id)), c.cls) << c.id;
         }
         EXPECT_EQ(drv::WindowText(dialog), "Directory");
@@ -70,7 +70,7 @@ TEST_F(DialogTest, DirectoryDialogTemplate) {
         EXPECT_EQ(GetFocus(), Item(kDrives));
         SetDlgItemText(dialog, kPath, "c:\\fonts\\*.ttf");
         SetDlgItemText(dialog, kCurrent, "c:\\fonts");
-        SendMessage(dialog, WM_NEXTDLGCTL, Item(kPath), TRUE);
+        SendMessage(dialog, WM_NEXTDLGCTL, HandleParam(Item(kPath)), TRUE);
         return true;
     }, [&] {
         Picture("dialogdir.png");

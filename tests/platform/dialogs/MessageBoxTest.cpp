@@ -138,7 +138,7 @@ TEST_F(DialogTest, MessageBoxWithoutButtonsToMakeGivesZero) {
     platform::InjectFault(platform::Fault::NextWindowCreation);
     EXPECT_EQ(MessageBox(owner, "x", "y", MB_OK), 0);
     EXPECT_TRUE(IsWindowEnabled(owner));
-    EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), 0);
+    EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), HWND(0));
 }
 
 // The stop sign: red with its white ring and "STOP"; the round signs their colour.

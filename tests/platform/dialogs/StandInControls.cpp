@@ -104,7 +104,7 @@ UINT CodeFor(const char* cls, HWND hwnd) {
 }
 
 void Notify(HWND hwnd) {
-    SendMessage(GetParent(hwnd), WM_COMMAND, GetDlgCtrlID(hwnd), MAKELPARAM(hwnd, 0));
+    SendMessage(GetParent(hwnd), WM_COMMAND, GetDlgCtrlID(hwnd), WindowAndWordParam(hwnd, 0));
 }
 
 LRESULT Common(const char* cls, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -112,7 +112,7 @@ LRESULT Common(const char* cls, HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
     case WM_GETDLGCODE: return CodeFor(cls, hwnd);
     case WM_SETFONT: SetWindowWord(hwnd, kFontWord, wParam); return 0;
-    case WM_GETFONT: return FontOf(hwnd);
+    case WM_GETFONT: return HandleResult(FontOf(hwnd));
     case WM_SETFOCUS:
     case WM_KILLFOCUS: InvalidateRect(hwnd, nullptr, TRUE); return 0;
     case WM_PAINT: {

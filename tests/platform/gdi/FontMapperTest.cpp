@@ -49,7 +49,7 @@ class FontMapperTest : public SurfaceTest {};
 TEST_F(FontMapperTest, NamesMatchIgnoringCaseAndMissingFacesGetTheClosestStockFace) {
     for (const MapCase& c : kMapCases) {
         HFONT font = Use(c.asked, -12, 0, 0, c.pitchAndFamily);
-        ASSERT_NE(font, 0) << c.asked;
+        ASSERT_NE(font, HFONT(0)) << c.asked;
         EXPECT_EQ(FaceOf(dc), c.chosen) << "asked \"" << c.asked << "\" pitch/family " << int(c.pitchAndFamily);
         Drop(font);
     }

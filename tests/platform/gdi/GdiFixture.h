@@ -21,7 +21,7 @@ protected:
 
     void SetUp() override {
         dc = platform::gdi::CreateDC(&surface, POINT{0, 0}, RECT{0, 0, 240, 120});
-        ASSERT_NE(dc, 0);
+        ASSERT_NE(dc, HDC(0));
     }
     void TearDown() override {
         if (dc) platform::gdi::ReleaseDCInternal(dc);

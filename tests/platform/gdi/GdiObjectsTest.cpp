@@ -14,15 +14,15 @@ TEST_F(GdiObjectsTest, StockObjectsAreFixedAndCannotBeDeleted) {
     for (int index : {WHITE_BRUSH, LTGRAY_BRUSH, GRAY_BRUSH, BLACK_BRUSH, NULL_BRUSH, WHITE_PEN, BLACK_PEN,
                       NULL_PEN, ANSI_VAR_FONT, ANSI_FIXED_FONT, SYSTEM_FONT, SYSTEM_FIXED_FONT}) {
         HGDIOBJ stock = GetStockObject(index);
-        ASSERT_NE(stock, 0) << index;
+        ASSERT_NE(stock, HGDIOBJ(0)) << index;
         EXPECT_EQ(GetStockObject(index), stock);
         EXPECT_FALSE(DeleteObject(stock)) << index;
         EXPECT_EQ(GetStockObject(index), stock);
     }
-    EXPECT_EQ(GetStockObject(9), 0);
-    EXPECT_EQ(GetStockObject(99), 0);
+    EXPECT_EQ(GetStockObject(9), HGDIOBJ(0));
+    EXPECT_EQ(GetStockObject(99), HGDIOBJ(0));
     EXPECT_FALSE(DeleteObject(0));
-    EXPECT_FALSE(DeleteObject(0xFFFE));
+    EXPECT_FALSE(DeleteObject(HGDIOBJ(0xFFFE)));
 }
 
 TEST_F(GdiObjectsTest, SelectObjectReturnsThePreviousOfTheSameKind) {
@@ -32,12 +32,12 @@ TEST_F(GdiObjectsTest, SelectObjectReturnsThePreviousOfTheSameKind) {
     EXPECT_EQ(SelectObject(dc, font), GetStockObject(SYSTEM_FONT));
     EXPECT_EQ(SelectObject(dc, GetStockObject(WHITE_BRUSH)), brush);
     EXPECT_EQ(SelectObject(dc, GetStockObject(SYSTEM_FONT)), font);
-    EXPECT_EQ(SelectObject(0, brush), 0);
-    EXPECT_EQ(SelectObject(dc, 0xFFFE), 0);
+    EXPECT_EQ(SelectObject(0, brush), HGDIOBJ(0));
+    EXPECT_EQ(SelectObject(dc, HGDIOBJ(0xFFFE)), HGDIOBJ(0));
     EXPECT_TRUE(DeleteObject(brush));
     EXPECT_TRUE(DeleteObject(font));
     EXPECT_FALSE(DeleteObject(font)) << "already gone";
-    EXPECT_EQ(SelectObject(dc, font), 0);
+    EXPECT_EQ(SelectObject(dc, font), HGDIOBJ(0));
 }
 
 TEST_F(GdiObjectsTest, DeletingASelectedFontWaitsForTheSelectionToEnd) {
@@ -50,11 +50,11 @@ TEST_F(GdiObjectsTest, DeletingASelectedFontWaitsForTheSelectionToEnd) {
     // ...but it cannot be selected anew or deleted twice.
     EXPECT_FALSE(DeleteObject(font));
     HDC other = platform::gdi::CreateDC(&surface, POINT{0, 0}, RECT{0, 0, 10, 10});
-    EXPECT_EQ(SelectObject(other, font), 0);
+    EXPECT_EQ(SelectObject(other, font), HGDIOBJ(0));
     platform::gdi::ReleaseDCInternal(other);
     // Deselected: now it is gone.
     EXPECT_EQ(SelectObject(dc, GetStockObject(SYSTEM_FONT)), font);
-    EXPECT_EQ(SelectObject(dc, font), 0);
+    EXPECT_EQ(SelectObject(dc, font), HGDIOBJ(0));
 }
 
 TEST_F(GdiObjectsTest, ReleasingTheDcFreesWhatWasWaitingForIt) {
@@ -65,7 +65,7 @@ TEST_F(GdiObjectsTest, ReleasingTheDcFreesWhatWasWaitingForIt) {
     EXPECT_FALSE(platform::gdi::ReleaseDCInternal(dc));
     dc = 0;
     HDC fresh = platform::gdi::CreateDC(&surface, POINT{0, 0}, RECT{0, 0, 10, 10});
-    EXPECT_EQ(SelectObject(fresh, brush), 0);
+    EXPECT_EQ(SelectObject(fresh, brush), HGDIOBJ(0));
     EXPECT_EQ(GetBkMode(fresh), OPAQUE) << "a new DC has the default attributes";
     EXPECT_EQ(GetTextColor(fresh), RGB(0, 0, 0));
     EXPECT_FALSE(DeleteDC(fresh)) << "window DCs are given back by the window manager";
@@ -85,7 +85,7 @@ TEST_F(GdiObjectsTest, TraceRecordsFontCallsWithTheirArguments) {
     const platform::TraceEntry& create = trace.front();
     EXPECT_EQ(create.text, "Helv");
     EXPECT_EQ(create.args, (std::vector<long>{-10, 0, 0, 0, 700, 2, 4, 8, 1, 0, 0, 2, 0}));
-    EXPECT_EQ(create.result, font);
+    EXPECT_EQ(create.result, HandleValue(font));
     EXPECT_EQ(platform::TraceCount("SelectObject"), 2u);
     EXPECT_EQ(platform::TraceCount("DeleteObject"), 1u);
     bool sawText = false;
@@ -98,7 +98,7 @@ TEST(GdiHandles, HandlesAreSixteenBitAndNotReusedAtOnce) {
     DeleteObject(first);
     HBRUSH second = CreateSolidBrush(0);
     EXPECT_NE(first, second);
-    EXPECT_GE(second, 0x0100);
+    EXPECT_GE(HandleValue(second), 0x0100);
     DeleteObject(second);
 }
 

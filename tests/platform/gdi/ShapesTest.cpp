@@ -143,7 +143,7 @@ TEST(ShapesClip, NothingIsDrawnOutsideTheClipRectangle) {
         Surface surface(120, 80, gditest::kWhite);
         const RECT clip{30, 20, 70, 40};
         HDC dc = CreateDC(&surface, POINT{30, 20}, clip);
-        ASSERT_NE(dc, 0);
+        ASSERT_NE(dc, HDC(0));
         draw(dc);
         int inside = 0, outside = 0;
         for (int y = 0; y < surface.height; ++y)

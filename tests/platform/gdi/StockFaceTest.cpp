@@ -114,7 +114,7 @@ protected:
         for (const auto& c : controls) {
             HWND control = CreateWindow(c.cls, c.text, WS_CHILD | WS_VISIBLE | c.style, 10, y, 120, 24,
                                         frame, 0, 0, nullptr);
-            SendMessage(control, WM_SETFONT, controlFont, TRUE);
+            SendMessage(control, WM_SETFONT, HandleParam(controlFont), TRUE);
             y += 30;
         }
         usertest::Drain();

@@ -102,7 +102,7 @@ protected:
 
 TEST_F(HelpTest, IndexOpensTheFirstTopicTitledByTheFile) {
     Open();
-    ASSERT_NE(Frame(), 0);
+    ASSERT_NE(Frame(), HWND(0));
     EXPECT_EQ(drv::WindowText(Frame()), "Test Help");
     EXPECT_EQ(Topic(), "Contents");
     EXPECT_TRUE(IsWindowVisible(Frame()));
@@ -281,7 +281,7 @@ TEST_F(HelpTest, UnreadableFileBringsTheEnginesMessageAndFalse) {
         EXPECT_FALSE(result) << c.file;
         EXPECT_EQ(caption, "Help") << c.file;
         EXPECT_EQ(HelpMessages(), std::vector<std::string>{c.message}) << c.file;
-        EXPECT_EQ(Frame(), 0) << "no help window for " << c.file;
+        EXPECT_EQ(Frame(), HWND(0)) << "no help window for " << c.file;
     }
 }
 
@@ -313,7 +313,7 @@ TEST_F(HelpTest, WindowThatCannotBeMadeIsReportedAndTheNextTryWorks) {
     platform::ClearFaults();
     EXPECT_FALSE(result);
     EXPECT_EQ(HelpMessages(), std::vector<std::string>{"Not enough memory to show help."});
-    EXPECT_EQ(Frame(), 0);
+    EXPECT_EQ(Frame(), HWND(0));
     Open();
     EXPECT_EQ(Topic(), "Contents");
 }
@@ -328,7 +328,7 @@ TEST_F(HelpTest, ProgramAcceleratorsLeaveTheHelpWindowsKeysAlone) {
     static const res::ResourceSet kSet = {"", &kTable, 1, nullptr, 0, nullptr, 0, nullptr, 0};
     res::ScopedResources resources{kSet};
     HACCEL table = LoadAccelerators(0, "ACCEL");
-    ASSERT_NE(table, 0);
+    ASSERT_NE(table, HACCEL(0));
     Open();
     Keys({VK_TAB, VK_RETURN});  // away from the contents
     ASSERT_NE(Topic(), "Contents");

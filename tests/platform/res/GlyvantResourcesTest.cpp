@@ -49,7 +49,7 @@ TEST_F(GlyvantAccelerators, EachKeyGivesItsCommand) {
         HWND w = Top("Main");
         SetFocus(w);
         HACCEL table = LoadAccelerators(GetProgramInstance(), "ACCEL");
-        ASSERT_NE(table, 0);
+        ASSERT_NE(table, HACCEL(0));
         usertest::Drain();
         platform::TraceStart();
         for (int vk : c.chord) drv::KeyDown(vk);  // a chord: all down, then up in reverse

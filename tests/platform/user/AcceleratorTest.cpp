@@ -48,7 +48,7 @@ TEST_F(AcceleratorTest, TableMatchesKeysAsFlagged) {
         HWND w = Top("Accel");
         SetFocus(w);
         HACCEL table = LoadAccelerators(0, "keys");
-        ASSERT_NE(table, 0);
+        ASSERT_NE(table, HACCEL(0));
         Drain();
         platform::TraceStart();
         c.input();
@@ -72,7 +72,7 @@ TEST_F(AcceleratorTest, TranslatedKeysAreNotDispatched) {
     drv::Chord({VK_MENU, 'S'});
     Drain(table, w);
     EXPECT_TRUE(MessagesOf(w, {WM_SYSCHAR}).empty());
-    EXPECT_EQ(LoadAccelerators(0, "missing"), 0);
+    EXPECT_EQ(LoadAccelerators(0, "missing"), HACCEL(0));
     MSG msg{};
     EXPECT_EQ(TranslateAccelerator(w, 0, &msg), 0);
     EXPECT_EQ(TranslateAccelerator(w, table, nullptr), 0);

@@ -26,9 +26,9 @@ TEST_F(UserTest, ActivatingAnotherWindowDeactivatesTheFirstThenFocuses) {
     std::vector<Delivery> got = Deliveries(kActivation);
     ASSERT_EQ(got, expected);
     EXPECT_EQ(got[1].wParam, WA_INACTIVE);
-    EXPECT_EQ(LOWORD(got[1].lParam), b);
+    EXPECT_EQ(LowWordWindow(got[1].lParam), b);
     EXPECT_EQ(got[3].wParam, WA_ACTIVE);
-    EXPECT_EQ(LOWORD(got[3].lParam), a);
+    EXPECT_EQ(LowWordWindow(got[3].lParam), a);
     EXPECT_EQ(GetFocus(), b);
 }
 
@@ -60,8 +60,8 @@ TEST_F(UserTest, WindowHandlingActivateItselfStillGetsTheFocus) {
     SetFocus(other);
     drv::HostFocus(false);
     Drain();
-    EXPECT_EQ(GetActiveWindow(), 0);
-    EXPECT_EQ(GetFocus(), 0);
+    EXPECT_EQ(GetActiveWindow(), HWND(0));
+    EXPECT_EQ(GetFocus(), HWND(0));
     EXPECT_EQ(saved, other);
     drv::HostFocus(true);
     Drain();
@@ -78,10 +78,10 @@ TEST_F(UserTest, SetFocusSendsKillFocusThenSetFocus) {
     std::vector<Delivery> got = Deliveries({WM_SETFOCUS, WM_KILLFOCUS});
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0], (Delivery{one, WM_KILLFOCUS, 0, 0}));
-    EXPECT_EQ(got[0].wParam, two);
+    EXPECT_EQ(ParamHandle<HWND>(got[0].wParam), two);
     EXPECT_EQ(got[1], (Delivery{two, WM_SETFOCUS, 0, 0}));
-    EXPECT_EQ(got[1].wParam, one);
-    EXPECT_EQ(SetFocus(0x7777), 0);
+    EXPECT_EQ(ParamHandle<HWND>(got[1].wParam), one);
+    EXPECT_EQ(SetFocus(HWND(0x7777)), HWND(0));
     EXPECT_EQ(GetFocus(), two);
 }
 
@@ -103,8 +103,8 @@ TEST_F(UserTest, DestroyingOrHidingTheActiveWindowActivatesAnother) {
     EXPECT_EQ(GetActiveWindow(), a);
     EXPECT_EQ(GetFocus(), a);
     ShowWindow(a, SW_HIDE);
-    EXPECT_EQ(GetActiveWindow(), 0);
-    EXPECT_EQ(GetFocus(), 0);
+    EXPECT_EQ(GetActiveWindow(), HWND(0));
+    EXPECT_EQ(GetFocus(), HWND(0));
 }
 
 TEST_F(UserTest, DestroyingTheFocusedChildMovesTheFocusToItsParent) {

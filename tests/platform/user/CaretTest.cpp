@@ -128,7 +128,7 @@ TEST_F(CaretTest, CoveredWhereAnotherWindowLiesAbove) {
     POINT p{kX, kY};
     ClientToScreen(w, &p);
     HWND above = CreateWindow(kTestClass, "", WS_POPUP | WS_VISIBLE, p.x - 5, p.y - 5, 30, 30, 0, 0, 0, nullptr);
-    ASSERT_NE(above, 0);
+    ASSERT_NE(above, HWND(0));
     EXPECT_EQ(PixelAt(kX + 1, kY + kHeight / 2), kWhite) << "the window above covers it";
 }
 

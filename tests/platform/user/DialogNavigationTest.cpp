@@ -27,7 +27,7 @@ TEST_F(UserTest, TabOrderSkipsControlsThatCannotTakeTheFocus) {
             << k.from << " " << k.previous;
     (void)hidden;
     (void)disabled;
-    EXPECT_EQ(GetNextDlgTabItem(0x7777, a, FALSE), 0);
+    EXPECT_EQ(GetNextDlgTabItem(HWND(0x7777), a, FALSE), HWND(0));
 }
 
 TEST_F(UserTest, GroupsRunFromOneGroupStyleToTheNext) {

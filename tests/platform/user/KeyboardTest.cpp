@@ -140,7 +140,7 @@ TEST_F(KeyboardTest, KeysGoToTheActiveWindowAsSystemKeysWithoutFocus) {
     HWND top = Top("Iconic", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_MINIMIZE);
     Drain();
     ASSERT_EQ(GetActiveWindow(), top);
-    EXPECT_EQ(GetFocus(), 0);
+    EXPECT_EQ(GetFocus(), HWND(0));
     platform::TraceStart();
     drv::PressKey('K');
     Drain();

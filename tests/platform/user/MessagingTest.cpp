@@ -25,7 +25,7 @@ TEST_F(UserTest, SendMessageIsImmediateAndReentrant) {
     };
     EXPECT_EQ(SendMessage(w, kPing, 3, 0), 4);
     EXPECT_EQ(depthSeen, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(SendMessage(0x7777, kPing, 0, 0), 0);  // no such window: nothing called
+    EXPECT_EQ(SendMessage(HWND(0x7777), kPing, 0, 0), 0);  // no such window: nothing called
 }
 
 TEST_F(UserTest, PostedMessagesWaitForTheLoopAndKeepTheirOrder) {
@@ -43,7 +43,7 @@ TEST_F(UserTest, PostedMessagesWaitForTheLoopAndKeepTheirOrder) {
     Drain();
     EXPECT_EQ(order, (std::vector<WPARAM>{3, 1, 2}));
     EXPECT_EQ(platform::TraceCount("PostMessage"), 2u);
-    EXPECT_FALSE(PostMessage(0x7777, kPing, 0, 0));
+    EXPECT_FALSE(PostMessage(HWND(0x7777), kPing, 0, 0));
 }
 
 TEST_F(UserTest, QuitComesAfterPostedMessagesWithItsCode) {
@@ -131,7 +131,7 @@ TEST_F(UserTest, WindowWordsAndStyles) {
     EXPECT_EQ(GetWindowWord(kid, GWW_ID), 42);
     EXPECT_EQ(SetWindowWord(kid, GWW_ID, 43), 42);
     EXPECT_EQ(GetDlgItem(top, 43), kid);
-    EXPECT_EQ(GetWindowWord(kid, GWW_HWNDPARENT), top);
+    EXPECT_EQ(HWND(GetWindowWord(kid, GWW_HWNDPARENT)), top);
     LONG style = GetWindowLong(kid, GWL_STYLE);
     EXPECT_TRUE(style & WS_CHILD);
     SetWindowLong(kid, GWL_STYLE, style | WS_BORDER);
@@ -150,7 +150,7 @@ TEST_F(UserTest, ClassesRegisterOnceAndUnregisterWhenUnused) {
     EXPECT_EQ(info.style, CS_DBLCLKS);
     EXPECT_EQ(info.lpfnWndProc, TestProc);
     HWND w = Top("Of Another", WS_OVERLAPPED, 0, 0, 10, 10, "another");
-    ASSERT_NE(w, 0);
+    ASSERT_NE(w, HWND(0));
     EXPECT_FALSE(UnregisterClass("Another", 0));  // a window of it exists
     DestroyWindow(w);
     EXPECT_TRUE(UnregisterClass("Another", 0));

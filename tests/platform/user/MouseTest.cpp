@@ -91,7 +91,7 @@ TEST_F(UserTest, CaptureTakesTheMouseEverywhere) {
     EXPECT_EQ(d[0].hwnd, w);
     EXPECT_EQ(static_cast<int16_t>(LOWORD(d[0].lParam)), 20 - 104);
     ReleaseCapture();
-    EXPECT_EQ(GetCapture(), 0);
+    EXPECT_EQ(GetCapture(), HWND(0));
     platform::TraceStart();
     drv::Click(20, 20);
     Drain();
@@ -131,7 +131,7 @@ TEST_F(UserTest, DraggingTheCaptionMovesTheWindow) {
     EXPECT_EQ(r.top, 130);
     EXPECT_EQ(r.right - r.left, 300);
     EXPECT_FALSE(MessagesOf(w, {WM_MOVE}).empty());
-    EXPECT_EQ(GetCapture(), 0);
+    EXPECT_EQ(GetCapture(), HWND(0));
 }
 
 TEST_F(UserTest, DraggingTheSizingBorderResizes) {

@@ -166,7 +166,7 @@ TEST_F(OutlineTest, MouseDragsTheOutlineAndMovesOnceAtTheRelease) {
     EXPECT_TRUE(MessagesOf(w, {WM_SIZE}).empty());
     EXPECT_EQ(drv::ScreenPixel(150, 200), kBlack);   // the window's own outer line
     EXPECT_EQ(drv::ScreenPixel(151, 200), kGrey);
-    EXPECT_EQ(GetCapture(), 0);
+    EXPECT_EQ(GetCapture(), HWND(0));
 }
 
 TEST_F(OutlineTest, MouseSizesTheOutlineAndTheWindowOnceAtTheRelease) {
@@ -194,7 +194,7 @@ TEST_F(OutlineTest, EscDuringAMouseDragCancelsAndSwallowsTheRelease) {
     EXPECT_TRUE(SameRect(Rect(), kStart));
     EXPECT_TRUE(MessagesOf(w, {WM_MOVE, WM_SIZE, WM_LBUTTONUP, WM_NCLBUTTONUP}).empty());
     EXPECT_EQ(drv::ScreenPixel(150, 210), kWhite);  // no outline left over the client
-    EXPECT_EQ(GetCapture(), 0);
+    EXPECT_EQ(GetCapture(), HWND(0));
     // Enter ends a mouse drag where the outline is.
     drv::AdvanceClock(GetDoubleClickTime() + 1);  // a new press, no double click
     drv::MouseDown(250, 110);

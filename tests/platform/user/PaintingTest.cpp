@@ -136,7 +136,7 @@ TEST_F(UserTest, GetDcDrawsOutsidePaintingToo) {
     HWND w = Top("DC", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100);
     Drain();
     HDC dc = GetDC(w);
-    ASSERT_NE(dc, 0);
+    ASSERT_NE(dc, HDC(0));
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     RECT r{0, 0, 5, 5};
     FillRect(dc, &r, red);

@@ -75,7 +75,7 @@ TEST_F(RestoreFocusTest, EachRestoreActivatesAndGivesTheFocusBack) {
             OpenAndMinimize(remembers);
             ASSERT_TRUE(IsIconic(top)) << path.name;
             ASSERT_EQ(GetActiveWindow(), top) << path.name << ": the icon stays active";
-            ASSERT_EQ(GetFocus(), 0) << path.name;
+            ASSERT_EQ(GetFocus(), HWND(0)) << path.name;
             std::vector<Delivery> minimized = Deliveries({WM_ACTIVATE});
             ASSERT_EQ(minimized.size(), 2u) << path.name;
             EXPECT_EQ(minimized[0].wParam, WA_INACTIVE) << path.name;

@@ -103,7 +103,7 @@ TEST_F(TimerTest, ReplacingAndKilling) {
     EXPECT_FALSE(KillTimer(w, 5)) << "already gone";
     EXPECT_FALSE(KillTimer(w, 99));
     EXPECT_EQ(IdsOf(Timers()), (std::vector<UINT>{6})) << "a killed timer's due message is gone too";
-    EXPECT_EQ(SetTimer(0x7777, 1, 100, nullptr), 0) << "no such window";
+    EXPECT_EQ(SetTimer(HWND(0x7777), 1, 100, nullptr), 0) << "no such window";
 }
 
 TEST_F(TimerTest, TimersWithoutAWindowGetIdsOfTheirOwn) {
@@ -117,7 +117,7 @@ TEST_F(TimerTest, TimersWithoutAWindowGetIdsOfTheirOwn) {
     EXPECT_FALSE(PeekMessage(&msg, w, WM_TIMER, WM_TIMER, PM_REMOVE)) << "not the window's";
     std::vector<MSG> got = Timers();
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0].hwnd, 0);
+    EXPECT_EQ(got[0].hwnd, HWND(0));
     EXPECT_EQ(IdsOf(got), (std::vector<UINT>{a, b}));
     EXPECT_TRUE(KillTimer(0, a));
     platform::AdvanceTestClock(100);
@@ -137,7 +137,7 @@ TEST_F(TimerTest, DispatchCallsTheCallbackInsteadOfTheWindow) {
     EXPECT_EQ(callbackCalls[0].message, WM_TIMER);
     EXPECT_EQ(callbackCalls[0].id, 3);
     EXPECT_EQ(callbackCalls[0].time, GetTickCount());
-    EXPECT_EQ(callbackCalls[1].hwnd, 0);
+    EXPECT_EQ(callbackCalls[1].hwnd, HWND(0));
     EXPECT_EQ(callbackCalls[1].id, windowless);
     EXPECT_TRUE(MessagesOf(w, {WM_TIMER}).empty()) << "the window procedure is not called";
 }

@@ -50,7 +50,7 @@ TEST_F(WindowDataTest, LastsThroughNcDestroyAndGoesWithTheWindow) {
     HWND top = Top();
     HWND child = Child(top, 1);
     HWND grandchild = Child(child, 2);
-    ASSERT_NE(grandchild, 0);
+    ASSERT_NE(grandchild, HWND(0));
     kTracked.Get(child)->value = 7;
     EXPECT_EQ(kTracked.Get(child)->value, 7);
     EXPECT_EQ(kTracked.Get(top)->value, 0);

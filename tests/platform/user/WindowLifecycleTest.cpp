@@ -10,7 +10,7 @@ const std::set<UINT> kLifecycle = {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZ
 
 TEST_F(UserTest, CreationSendsItsMessagesInOrderThenShows) {
     HWND w = Top("Order", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    ASSERT_NE(w, 0);
+    ASSERT_NE(w, HWND(0));
     EXPECT_EQ(MessagesOf(w, kLifecycle),
               (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
                                  WM_SHOWWINDOW}));
@@ -23,7 +23,7 @@ TEST_F(UserTest, CreationWithoutVisibleStaysHidden) {
     EXPECT_EQ(MessagesOf(w, kLifecycle),
               (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}));
     EXPECT_FALSE(IsWindowVisible(w));
-    EXPECT_EQ(GetActiveWindow(), 0);
+    EXPECT_EQ(GetActiveWindow(), HWND(0));
 }
 
 TEST_F(UserTest, RefusedCreationDestroysTheWindowAndReturnsZero) {
@@ -45,7 +45,7 @@ TEST_F(UserTest, RefusedCreationDestroysTheWindowAndReturnsZero) {
             r = c.answer;
             return true;
         };
-        EXPECT_EQ(Top("Refused"), 0) << c.refused;
+        EXPECT_EQ(Top("Refused"), HWND(0)) << c.refused;
         EXPECT_FALSE(IsWindow(seen));
         EXPECT_EQ(MessagesOf(seen, kLifecycle), c.expected) << c.refused;
         ASSERT_EQ(platform::TraceCount("CreateWindowEx"), 1u);
@@ -55,11 +55,11 @@ TEST_F(UserTest, RefusedCreationDestroysTheWindowAndReturnsZero) {
 
 TEST_F(UserTest, CreationFailsCleanlyForBadArguments) {
     platform::InjectFault(platform::Fault::NextWindowCreation);
-    EXPECT_EQ(Top("Faulted"), 0);
-    EXPECT_NE(Top("Next one works"), 0);
-    EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr), 0);
-    EXPECT_EQ(CreateWindow(kTestClass, "", WS_CHILD, 0, 0, 10, 10, 0, 0, 0, nullptr), 0);
-    EXPECT_EQ(CreateWindow(kTestClass, "", WS_CHILD, 0, 0, 10, 10, 0x7777, 0, 0, nullptr), 0);
+    EXPECT_EQ(Top("Faulted"), HWND(0));
+    EXPECT_NE(Top("Next one works"), HWND(0));
+    EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr), HWND(0));
+    EXPECT_EQ(CreateWindow(kTestClass, "", WS_CHILD, 0, 0, 10, 10, 0, 0, 0, nullptr), HWND(0));
+    EXPECT_EQ(CreateWindow(kTestClass, "", WS_CHILD, 0, 0, 10, 10, HWND(0x7777), 0, 0, nullptr), HWND(0));
     EXPECT_TRUE(Deliveries({WM_NCCREATE}).size() == 1u);  // only the window that worked
 }
 
@@ -68,13 +68,13 @@ TEST_F(UserTest, TraceRecordsCreationArguments) {
     platform::TraceStart();
     HWND child = CreateWindowEx(WS_EX_NOPARENTNOTIFY, "usertestclass", "Kid", WS_CHILD | WS_BORDER,
                                 1, 2, 30, 40, parent, static_cast<HMENU>(77), 0, nullptr);
-    ASSERT_NE(child, 0);
+    ASSERT_NE(child, HWND(0));
     const platform::TraceEntry& e = platform::Trace().back();
     EXPECT_EQ(e.call, "CreateWindowEx");
     EXPECT_EQ(e.text, "usertestclass");
     EXPECT_EQ(e.args, (std::vector<long>{WS_EX_NOPARENTNOTIFY, WS_CHILD | WS_BORDER, 1, 2, 30, 40,
-                                         parent, 77}));
-    EXPECT_EQ(e.result, child);
+                                         HandleValue(parent), 77}));
+    EXPECT_EQ(e.result, HandleValue(child));
     EXPECT_EQ(GetDlgCtrlID(child), 77);
     EXPECT_EQ(GetParent(child), parent);
 }
@@ -118,7 +118,7 @@ TEST_F(UserTest, HandlesAreNotReusedAfterDestruction) {
     std::set<HWND> seen;
     for (int i = 0; i < 50; ++i) {
         HWND w = Top("Churn", WS_OVERLAPPED);
-        ASSERT_NE(w, 0);
+        ASSERT_NE(w, HWND(0));
         EXPECT_TRUE(seen.insert(w).second);
         DestroyWindow(w);
         EXPECT_FALSE(IsWindow(w));
@@ -129,7 +129,7 @@ TEST_F(UserTest, DestroyingAParentDestroysOwnedPopups) {
     HWND owner = Top("Owner");
     HWND popup = CreateWindow(kTestClass, "Popup", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, owner, 0, 0,
                               nullptr);
-    ASSERT_NE(popup, 0);
+    ASSERT_NE(popup, HWND(0));
     EXPECT_EQ(GetParent(popup), owner);
     EXPECT_EQ(GetWindow(popup, GW_OWNER), owner);
     EXPECT_FALSE(IsChild(owner, popup));
@@ -168,7 +168,7 @@ TEST_F(UserTest, WindowTextGoesThroughMessages) {
     EXPECT_EQ(GetWindowTextLength(w), 7);
     SetWindowText(w, "New");
     EXPECT_EQ(platform::offscreen::WindowText(w), "New");
-    EXPECT_EQ(GetWindowText(0x7777, buffer, sizeof buffer), 0);
+    EXPECT_EQ(GetWindowText(HWND(0x7777), buffer, sizeof buffer), 0);
 }
 
 }  // namespace
