@@ -173,11 +173,16 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
     if (!changed) return;
     AliasStoreLock lock(storeFolder);
     if (!lock.Held()) return;  // named for this process alone
-    LoadAliases(storeFolder, hostDir, stored);
-    std::vector<std::pair<std::string, std::string>> before(stored.aliases.begin(), stored.aliases.end());
+    StoredAliases locked;
+    LoadAliases(storeFolder, hostDir, locked);
+    // As read before the lock (a folder's first naming above all): the
+    // names given stand, unless a stored name turns out gone.
+    bool unchanged = locked.aliases == stored.aliases;
+    std::vector<std::pair<std::string, std::string>> before(locked.aliases.begin(), locked.aliases.end());
     // Names the listing lacks: gone, or made after the folder was read.
     std::vector<std::pair<std::string, std::string>> absent;
-    auto& aliases = stored.aliases;
+    auto& aliases = locked.aliases;
+    size_t storedCount = aliases.size();
     aliases.erase(std::remove_if(aliases.begin(), aliases.end(),
                                  [&](const auto& pair) {
                                      if (listing.FindHost(pair.first)) return false;
@@ -186,7 +191,7 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
                                      return false;
                                  }),
                   aliases.end());
-    AssignNames(listing, stored, reserved);
+    if (!unchanged || aliases.size() != storedCount) AssignNames(listing, locked, reserved);
     std::vector<std::pair<std::string, std::string>> wanted;
     for (const DirEntry& entry : listing.entries)
         if (!IsOwnName(entry)) wanted.emplace_back(entry.host, entry.dos.View());
