@@ -32,12 +32,11 @@ std::string AliasFile(const std::string& storeFolder, const std::string& hostDir
 // or another folder's).
 void LoadAliases(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored);
 
-// Replaces what is stored for hostDir, atomically (a temporary file renamed
-// over the old one; a folder's first store is not flushed, see
-// CommitAliases, one that replaces a store is flushed before its rename, so
-// that a torn list never stands under the name); with no aliases the file
-// is removed. False when it cannot be written; what was stored before
-// is then left as it was.
+// Replaces what is stored for hostDir (StoreFile.h: a folder's first store
+// is made in place and not flushed, see CommitAliases; one that replaces a
+// store is flushed before its rename, so that a torn list never stands
+// under the name); with no aliases the file is removed. False when it
+// cannot be written; what was stored before is then left as it was.
 bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
                  const std::vector<std::pair<std::string, std::string>>& aliases);
 
