@@ -117,11 +117,13 @@ void LoadAliases(const std::string& storeFolder, const std::string& hostDir, Sto
     if (!stored.aliases.empty()) Remember(AliasFile(storeFolder, hostDir));
 }
 
-bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
-                 const std::vector<std::pair<std::string, std::string>>& aliases) {
+bool SaveAliases(const std::string& storeFolder, const std::string& hostDir, const AliasPairs& aliases) {
     std::string file = AliasFile(storeFolder, hostDir);
     if (aliases.empty()) return Unlink(file) || errno == ENOENT;
     std::string bytes;
+    size_t size = kMagic.size() + hostDir.size() + 2 + 16;
+    for (const auto& [host, alias] : aliases) size += host.size() + alias.size() + 2;
+    bytes.reserve(size);
     bytes.append(kMagic).append(1, '\0').append(hostDir).append(1, '\0');
     uint64_t length = 0, checksum = 0;
     size_t lengthAt = bytes.size();

@@ -14,10 +14,13 @@
 
 namespace platform::dos {
 
+// Host entry names and their aliases, viewed where they lie.
+using AliasPairs = std::vector<std::pair<std::string_view, std::string_view>>;
+
 // host entry name -> alias, in the stored order. The views point into bytes.
 struct StoredAliases {
     std::string bytes;
-    std::vector<std::pair<std::string_view, std::string_view>> aliases;
+    AliasPairs aliases;
 };
 
 // $XDG_DATA_HOME/glyvant/dosnames: the folder of the stored aliases.
@@ -37,8 +40,7 @@ void LoadAliases(const std::string& storeFolder, const std::string& hostDir, Sto
 // store is flushed before its rename, so that a torn list never stands
 // under the name); with no aliases the file is removed. False when it
 // cannot be written; what was stored before is then left as it was.
-bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
-                 const std::vector<std::pair<std::string, std::string>>& aliases);
+bool SaveAliases(const std::string& storeFolder, const std::string& hostDir, const AliasPairs& aliases);
 
 // A store is a cache of names, written without waiting for the disk: lost
 // in a crash, a folder is named again from its entries, by the same rule.

@@ -202,9 +202,11 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
     // As read before the lock (a folder's first naming above all): the
     // names given stand, unless a stored name turns out gone.
     bool unchanged = locked.aliases == stored.aliases;
-    std::vector<std::pair<std::string, std::string>> before(locked.aliases.begin(), locked.aliases.end());
+    // The pairs view the names where they lie: in the store's bytes, or in
+    // the listing.
+    AliasPairs before(locked.aliases.begin(), locked.aliases.end());
     // Names the listing lacks: gone, or made after the folder was read.
-    std::vector<std::pair<std::string, std::string>> absent;
+    AliasPairs absent;
     auto& aliases = locked.aliases;
     size_t storedCount = aliases.size();
     aliases.erase(std::remove_if(aliases.begin(), aliases.end(),
@@ -216,11 +218,12 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
                                  }),
                   aliases.end());
     if (!unchanged || aliases.size() != storedCount) AssignNames(listing, locked, reserved);
-    std::vector<std::pair<std::string, std::string>> wanted;
+    AliasPairs wanted;
+    wanted.reserve(listing.entries.size());
     for (const DirEntry& entry : listing.entries)
         if (!IsOwnName(entry)) wanted.emplace_back(entry.host, entry.dos.View());
-    for (auto& pair : absent)
-        if (reserved.erase(pair.second)) wanted.push_back(std::move(pair));
+    for (const auto& pair : absent)
+        if (reserved.erase(std::string(pair.second))) wanted.push_back(pair);
     // Both are mostly in order already: the store is written sorted, and
     // the entries are in the order of their host names.
     for (auto* pairs : {&before, &wanted})
