@@ -1,11 +1,14 @@
 // Fuzzes the stored 8.3 aliases of a folder: each input is the alias file of
 // C:\FONTS, a folder of long-named files, written whole when it starts with
-// the file's magic and otherwise after a right header, so that the pairs
-// themselves are fuzzed. The folder is then listed through the DOS view as
+// a magic of the file (either form) and otherwise after a right header, its
+// length and checksum those of the input, so that the pairs themselves are
+// fuzzed. The folder is then listed through the DOS view as
 // a new run lists it. An entry with no valid 8.3 name, two entries with one
 // name, a name that leads to another file, a damaged file that still moves a
 // name, or names that change again at the next run abort the run.
 #include "fuzz/FuzzFolder.h"
+
+#include "dos/StoreFile.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +16,17 @@
 
 namespace {
 
-constexpr char kMagic[] = "GVDOSNM1";
+constexpr char kMagic[] = "GVDOSNM2";
+constexpr char kMagicOfEveryForm[] = "GVDOSNM";
+
+// The header of the current form for pairs.
+std::string HeaderFor(const FuzzFolder& folder, const std::string& pairs) {
+    std::string header = std::string(kMagic) + '\0' + folder.hostDir + '\0';
+    uint64_t length = pairs.size(), checksum = platform::dos::StoreChecksum(pairs);
+    header.append(reinterpret_cast<const char*>(&length), sizeof length);
+    header.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
+    return header;
+}
 
 void WriteStore(const FuzzFolder& folder, const std::string& bytes) {
     std::filesystem::create_directories(folder.store);
@@ -30,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzFolder folder;
     folder.Forget();
     std::string input(reinterpret_cast<const char*>(data), size);
-    std::string header = std::string(kMagic) + '\0' + folder.hostDir + '\0';
-    WriteStore(folder, input.compare(0, sizeof kMagic, std::string(kMagic) + '\0') == 0 ? input : header + input);
+    bool whole = input.compare(0, sizeof kMagicOfEveryForm - 1, kMagicOfEveryForm) == 0;
+    WriteStore(folder, whole ? input : HeaderFor(folder, input) + input);
     platform::dos::StoredAliases stored;
     platform::dos::LoadAliases(folder.store, folder.hostDir, stored);
     platform::ResetMachine();

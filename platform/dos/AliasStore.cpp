@@ -1,15 +1,15 @@
 #include "dos/AliasStore.h"
 
-#include "base/WriteWhole.h"
 #include "dos/DriveMap.h"
+#include "dos/StoreFile.h"
 #include "kernel/GuardedRead.h"
-#include "kernel/TempFiles.h"
 #include "trace/FileSteps.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,9 +19,13 @@
 namespace platform::dos {
 namespace {
 
-// "GVDOSNM1", the folder's path, then alias and host name pairs, each string
-// ended by a NUL: host names hold any byte but NUL and "/".
-constexpr std::string_view kMagic = "GVDOSNM1";
+// "GVDOSNM2", the folder's path, the length and checksum of what follows
+// (eight bytes each, this machine's own order: the file never leaves it),
+// then alias and host name pairs, each string ended by a NUL: host names
+// hold any byte but NUL and "/". The stores of earlier versions, "GVDOSNM1"
+// without length and checksum, are still read.
+constexpr std::string_view kMagic = "GVDOSNM2";
+constexpr std::string_view kMagicWithoutChecksum = "GVDOSNM1";
 // A folder of some hundred thousand long names; a larger list is not kept.
 constexpr size_t kMaxStoreBytes = 8 * 1024 * 1024;
 
@@ -66,25 +70,6 @@ void MakeFolder(const std::string& path) {
 }
 
 
-// A first store of a folder is written without waiting for the disk: it is
-// made durable only when something that could name its aliases is
-// (CommitAliases). One that replaces a store is on the disk before the
-// rename: the old one may be committed and named by a durable file, and a
-// crash must not leave an empty or torn list under its name, which would
-// move every alias of the folder.
-bool WriteFile(const std::string& temp, const std::string& bytes, bool replacing) {
-    steps::Before(steps::Step::Create, temp);
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    steps::Before(steps::Step::Write, temp);
-    bool written = WriteWhole(fd, bytes);
-    if (replacing) {
-        steps::Before(steps::Step::Fsync, temp);
-        written = written && fdatasync(fd) == 0;
-    }
-    return close(fd) == 0 && written;
-}
-
 // The alias files this process wrote or named entries from since it last
 // committed them: they may not be on the disk yet.
 std::vector<std::string>& Uncommitted() {
@@ -114,8 +99,16 @@ void LoadAliases(const std::string& storeFolder, const std::string& hostDir, Sto
     std::string_view bytes = stored.bytes;
     size_t pos = 0;
     std::string_view magic, folder, alias, host;
-    if (!NextString(bytes, pos, magic) || magic != kMagic) return;
+    if (!NextString(bytes, pos, magic) || (magic != kMagic && magic != kMagicWithoutChecksum)) return;
     if (!NextString(bytes, pos, folder) || folder != hostDir) return;  // a hash twin's file
+    if (magic == kMagic) {  // cut or damaged: trust none of it
+        uint64_t length = 0, checksum = 0;
+        if (bytes.size() - pos < sizeof length + sizeof checksum) return;
+        std::memcpy(&length, bytes.data() + pos, sizeof length);
+        std::memcpy(&checksum, bytes.data() + pos + sizeof length, sizeof checksum);
+        pos += sizeof length + sizeof checksum;
+        if (length != bytes.size() - pos || StoreChecksum(bytes.substr(pos)) != checksum) return;
+    }
     stored.aliases.reserve(bytes.size() / 24);  // a first guess: a pair of long names takes more
     while (NextString(bytes, pos, alias) && NextString(bytes, pos, host)) stored.aliases.emplace_back(host, alias);
     if (pos != bytes.size()) stored.aliases.clear();  // cut short: trust none of it
@@ -124,26 +117,33 @@ void LoadAliases(const std::string& storeFolder, const std::string& hostDir, Sto
     if (!stored.aliases.empty()) Remember(AliasFile(storeFolder, hostDir));
 }
 
-bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
-                 const std::vector<std::pair<std::string, std::string>>& aliases) {
+bool SaveAliases(const std::string& storeFolder, const std::string& hostDir, const AliasPairs& aliases) {
     std::string file = AliasFile(storeFolder, hostDir);
     if (aliases.empty()) return Unlink(file) || errno == ENOENT;
     std::string bytes;
+    size_t size = kMagic.size() + hostDir.size() + 2 + 16;
+    for (const auto& [host, alias] : aliases) size += host.size() + alias.size() + 2;
+    bytes.reserve(size);
     bytes.append(kMagic).append(1, '\0').append(hostDir).append(1, '\0');
+    uint64_t length = 0, checksum = 0;
+    size_t lengthAt = bytes.size();
+    bytes.append(sizeof length + sizeof checksum, '\0');
     for (const auto& [host, alias] : aliases) bytes.append(alias).append(1, '\0').append(host).append(1, '\0');
     if (bytes.size() > kMaxStoreBytes) return false;
-    // The store's folder is swept at every start: no record of it needed.
-    std::string temp = TempNameFor(file);
-    struct stat there;
-    if (WriteFile(temp, bytes, lstat(file.c_str(), &there) == 0)) {
-        steps::Before(steps::Step::Rename, file);
-        if (rename(temp.c_str(), file.c_str()) == 0) {
-            Remember(file);
-            return true;
-        }
-    }
-    Unlink(temp);
-    return false;
+    std::string_view pairs = std::string_view(bytes).substr(lengthAt + sizeof length + sizeof checksum);
+    length = pairs.size();
+    checksum = StoreChecksum(pairs);
+    std::memcpy(&bytes[lengthAt], &length, sizeof length);
+    std::memcpy(&bytes[lengthAt + sizeof length], &checksum, sizeof checksum);
+    // A folder's first store is not flushed: it is made durable only when
+    // something that could name its aliases is (CommitAliases). One that
+    // replaces a store is on the disk before its rename: the old one may be
+    // committed and named by a durable file, and a crash must not leave an
+    // empty or torn list under its name, which would move every alias of
+    // the folder.
+    if (!WriteStoreFile(file, bytes, /*flushReplacement=*/true)) return false;
+    Remember(file);
+    return true;
 }
 
 void CommitAliases() {

@@ -14,10 +14,13 @@
 
 namespace platform::dos {
 
+// Host entry names and their aliases, viewed where they lie.
+using AliasPairs = std::vector<std::pair<std::string_view, std::string_view>>;
+
 // host entry name -> alias, in the stored order. The views point into bytes.
 struct StoredAliases {
     std::string bytes;
-    std::vector<std::pair<std::string_view, std::string_view>> aliases;
+    AliasPairs aliases;
 };
 
 // $XDG_DATA_HOME/glyvant/dosnames: the folder of the stored aliases.
@@ -32,14 +35,12 @@ std::string AliasFile(const std::string& storeFolder, const std::string& hostDir
 // or another folder's).
 void LoadAliases(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored);
 
-// Replaces what is stored for hostDir, atomically (a temporary file renamed
-// over the old one; a folder's first store is not flushed, see
-// CommitAliases, one that replaces a store is flushed before its rename, so
-// that a torn list never stands under the name); with no aliases the file
-// is removed. False when it cannot be written; what was stored before
-// is then left as it was.
-bool SaveAliases(const std::string& storeFolder, const std::string& hostDir,
-                 const std::vector<std::pair<std::string, std::string>>& aliases);
+// Replaces what is stored for hostDir (StoreFile.h: a folder's first store
+// is made in place and not flushed, see CommitAliases; one that replaces a
+// store is flushed before its rename, so that a torn list never stands
+// under the name); with no aliases the file is removed. False when it
+// cannot be written; what was stored before is then left as it was.
+bool SaveAliases(const std::string& storeFolder, const std::string& hostDir, const AliasPairs& aliases);
 
 // A store is a cache of names, written without waiting for the disk: lost
 // in a crash, a folder is named again from its entries, by the same rule.

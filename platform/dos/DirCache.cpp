@@ -5,6 +5,7 @@
 #include "dos/ListingSnapshot.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <unordered_map>
@@ -76,11 +77,32 @@ bool IsOwnName(const DirEntry& entry) {
     return length != 0 && std::string_view(upper, length) == entry.dos.View();
 }
 
-// The smallest number with as many digits as n.
-int FirstOfDigits(int n) {
+// The smallest number with as many digits as n, and how many digits.
+int FirstOfDigits(int n, int& digits) {
     int first = 1;
-    while (first <= n / 10) first *= 10;
+    for (digits = 1; first <= n / 10; ++digits) first *= 10;
     return first;
+}
+
+// An alias's stem and extension, or the form an alias of so many digits
+// takes of them (the stem as cut to leave room for "~" and the digits), as
+// one number: six bits a character, each part in slots of its own, so that
+// the counters below are kept without a string made or hashed per probe.
+uint64_t AliasKey(const std::string& stem, const std::string& ext, int digits = 0) {
+    // 1 to 63 for each character an alias holds; 0 pads.
+    static const auto kCodes = [] {
+        std::array<unsigned char, 256> codes{};
+        unsigned char next = 1;
+        for (int c = 0; c < 256; ++c)
+            if (IsDosNameChar(static_cast<char>(c)) && (c < 'a' || c > 'z')) codes[c] = next++;
+        return codes;
+    }();
+    size_t stemLength = stem.size();
+    if (digits > 0) stemLength = std::min(stemLength, size_t{7} - static_cast<size_t>(std::min(digits, 7)));
+    uint64_t key = static_cast<uint64_t>(digits);
+    for (size_t i = 0; i < 6; ++i) key = key << 6 | (i < stemLength ? kCodes[static_cast<unsigned char>(stem[i])] : 0);
+    for (size_t i = 0; i < 3; ++i) key = key << 6 | (i < ext.size() ? kCodes[static_cast<unsigned char>(ext[i])] : 0);
+    return key;
 }
 
 // Names every entry of a listing. Stored aliases come first: an alias never
@@ -125,21 +147,23 @@ bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_s
     // Numbers below a stem's counter are all taken already (names are only
     // ever added), so each search starts there: a folder of a thousand names
     // that share a stem costs one probe a name, not a thousand.
-    std::unordered_map<std::string, int> nextNumber;  // by "STEM.EXT"
+    std::unordered_map<uint64_t, int> nextNumber;  // by stem and extension
     // The same for each form of alias (the stem as cut for so many digits,
-    // and the extension), named by its first alias: stems sharing their
-    // first letters share forms once their numbers grow ("NOTOSA~1" and
-    // "NOTOSE~1" both go on as "NOTOS~10"), and each stem starts past the
-    // numbers the others took instead of trying each of them.
-    std::unordered_map<std::string, int> formFloor;
-    std::string stem, ext, key;
+    // and the extension): stems sharing their first letters share forms
+    // once their numbers grow ("NOTOSA~1" and "NOTOSE~1" both go on as
+    // "NOTOS~10"), and each stem starts past the numbers the others took
+    // instead of trying each of them.
+    std::unordered_map<uint64_t, int> formFloor;
+    nextNumber.reserve(needAlias.size());
+    formFloor.reserve(needAlias.size());
+    std::string stem, ext;
     for (size_t i : needAlias) {
         AliasParts(entries[i].host, stem, ext);
-        key.assign(stem).append(1, '.').append(ext);
-        int& n = nextNumber.try_emplace(key, 1).first->second;
+        int& n = nextNumber.try_emplace(AliasKey(stem, ext), 1).first->second;
         for (;; ++n) {
-            int first = FirstOfDigits(n);
-            int& floor = formFloor.try_emplace(AliasName(stem, ext, first), first).first->second;
+            int digits = 0;
+            int first = FirstOfDigits(n, digits);
+            int& floor = formFloor.try_emplace(AliasKey(stem, ext, digits), first).first->second;
             if (n < floor) {
                 n = floor - 1;  // the loop's step takes it to the floor
                 continue;
@@ -173,11 +197,18 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
     if (!changed) return;
     AliasStoreLock lock(storeFolder);
     if (!lock.Held()) return;  // named for this process alone
-    LoadAliases(storeFolder, hostDir, stored);
-    std::vector<std::pair<std::string, std::string>> before(stored.aliases.begin(), stored.aliases.end());
+    StoredAliases locked;
+    LoadAliases(storeFolder, hostDir, locked);
+    // As read before the lock (a folder's first naming above all): the
+    // names given stand, unless a stored name turns out gone.
+    bool unchanged = locked.aliases == stored.aliases;
+    // The pairs view the names where they lie: in the store's bytes, or in
+    // the listing.
+    AliasPairs before(locked.aliases.begin(), locked.aliases.end());
     // Names the listing lacks: gone, or made after the folder was read.
-    std::vector<std::pair<std::string, std::string>> absent;
-    auto& aliases = stored.aliases;
+    AliasPairs absent;
+    auto& aliases = locked.aliases;
+    size_t storedCount = aliases.size();
     aliases.erase(std::remove_if(aliases.begin(), aliases.end(),
                                  [&](const auto& pair) {
                                      if (listing.FindHost(pair.first)) return false;
@@ -186,12 +217,13 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
                                      return false;
                                  }),
                   aliases.end());
-    AssignNames(listing, stored, reserved);
-    std::vector<std::pair<std::string, std::string>> wanted;
+    if (!unchanged || aliases.size() != storedCount) AssignNames(listing, locked, reserved);
+    AliasPairs wanted;
+    wanted.reserve(listing.entries.size());
     for (const DirEntry& entry : listing.entries)
         if (!IsOwnName(entry)) wanted.emplace_back(entry.host, entry.dos.View());
-    for (auto& pair : absent)
-        if (reserved.erase(pair.second)) wanted.push_back(std::move(pair));
+    for (const auto& pair : absent)
+        if (reserved.erase(std::string(pair.second))) wanted.push_back(pair);
     // Both are mostly in order already: the store is written sorted, and
     // the entries are in the order of their host names.
     for (auto* pairs : {&before, &wanted})

@@ -53,11 +53,11 @@ size_t CheckDosName(std::string_view component, char* out) {
 
 // Keeps the valid characters of text, upper case, at most max of them.
 void ValidPart(std::string_view text, size_t max, std::string& part) {
-    part.clear();
-    for (char c : text) {
-        if (part.size() == max) break;
-        if (char valid = DosChar(c)) part += valid;
-    }
+    char kept[kAliasStemMax];
+    size_t size = 0;
+    for (size_t i = 0; i < text.size() && size < max; ++i)
+        if (char valid = DosChar(text[i])) kept[size++] = valid;
+    part.assign(kept, size);
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 #include "dos/ListingSnapshot.h"
 
-#include "base/WriteWhole.h"
-#include "trace/FileSteps.h"
 #include "dos/AliasStore.h"
 #include "dos/DosName.h"
+#include "dos/StoreFile.h"
 #include "kernel/GuardedRead.h"
-#include "kernel/TempFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -51,22 +49,6 @@ bool NextString(const char* bytes, size_t size, size_t& pos, std::string_view& t
     text = std::string_view(bytes + pos, static_cast<const char*>(end) - (bytes + pos));
     pos += text.size() + 1;
     return true;
-}
-
-// Eight bytes at a time: a byte damaged anywhere in the entries, even into
-// another valid name, shows.
-uint64_t Checksum(std::string_view bytes) {
-    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-    uint64_t sum = bytes.size();
-    size_t pos = 0;
-    for (; pos + 8 <= bytes.size(); pos += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes.data() + pos, 8);
-        sum = (sum ^ word) * kMultiplier;
-        sum ^= sum >> 31;
-    }
-    for (; pos < bytes.size(); ++pos) sum = (sum ^ static_cast<unsigned char>(bytes[pos])) * kMultiplier;
-    return sum ^ (sum >> 29);
 }
 
 bool UsableHostName(std::string_view name) {
@@ -151,7 +133,7 @@ bool LoadSnapshot(const std::string& storeFolder, const std::string& hostDir, co
     std::memcpy(&count, bytes.data() + pos, sizeof count);
     std::memcpy(&checksum, bytes.data() + pos + sizeof count, sizeof checksum);
     pos += sizeof count + sizeof checksum;
-    if (!(stored == stamp) || Checksum(std::string_view(bytes).substr(pos)) != checksum) return false;
+    if (!(stored == stamp) || StoreChecksum(std::string_view(bytes).substr(pos)) != checksum) return false;
     // The host names are viewed where they lie in the snapshot's bytes.
     listing.names = std::move(bytes);
     if (ReadEntries(listing, pos, count)) return true;
@@ -193,25 +175,12 @@ void SaveSnapshot(const std::string& storeFolder, const std::string& hostDir, co
         bytes.append(entry.dos.View()).push_back('\0');
         bytes.append(entry.host).push_back('\0');
     }
-    checksum = Checksum(std::string_view(bytes).substr(checksumAt + sizeof checksum));
+    checksum = StoreChecksum(std::string_view(bytes).substr(checksumAt + sizeof checksum));
     std::memcpy(&bytes[checksumAt], &checksum, sizeof checksum);
     if (bytes.size() > kMaxBytes) return;
     // A snapshot lost in a crash is only read again from the folder: no
     // flush to the disk before the rename.
-    std::string file = SnapshotFile(storeFolder, hostDir);
-    // The store's folder is swept at every start: no record of it needed.
-    std::string temp = TempNameFor(file);
-    steps::Before(steps::Step::Create, temp);
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return;
-    steps::Before(steps::Step::Write, temp);
-    bool written = WriteWhole(fd, bytes);
-    if (close(fd) == 0 && written) {
-        steps::Before(steps::Step::Rename, file);
-        if (rename(temp.c_str(), file.c_str()) == 0) return;
-    }
-    steps::Before(steps::Step::Unlink, temp);
-    unlink(temp.c_str());
+    WriteStoreFile(SnapshotFile(storeFolder, hostDir), bytes, false);
 }
 
 }  // namespace platform::dos

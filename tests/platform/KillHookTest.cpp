@@ -309,11 +309,14 @@ TEST_F(DosNameStores, AStoreReplacingOneIsFlushedBeforeItsRename) {
 }
 
 
-// A process killed while it writes a store (the aliases on a first naming,
-// a listing snapshot on a later one) leaves its temporary in the store's
-// folder; the next start's sweep removes it, and the store is as before.
-TEST_F(DosNameStores, AKilledWritersTemporaryIsSweptAtStart) {
-    const std::string font = Folder() + "/fontname1.ttf";
+// A process killed while it writes a store leaves none that is read as
+// whole. A new store (the aliases on a first naming, a listing snapshot on
+// a later one) is made in place: killed before its write, it stands empty,
+// is ignored, and the next run names the folder as before and writes it
+// whole. A store that replaces one leaves its temporary, which the next
+// start's sweep removes, and the old store stands.
+TEST_F(DosNameStores, AKilledWriterLeavesNoStoreReadAsWhole) {
+    const std::string font = Folder() + "/fontname1.ttf", second = Folder() + "/fontname2.ttf";
     const std::string aliases = platform::dos::AliasFile(Store(), Folder());
     // A snapshot is kept beside the alias file, under its name with an L first.
     std::string snapshot = aliases;
@@ -325,48 +328,70 @@ TEST_F(DosNameStores, AKilledWritersTemporaryIsSweptAtStart) {
         std::sort(names.begin(), names.end());
         return names;
     };
-    auto name = [font] {
-        std::string dos;
-        return platform::HostToDosPath(font, dos, false) ? 0 : 1;
+    auto name = [font, second] {
+        std::string dos, other;
+        bool named = platform::HostToDosPath(font, dos, false) && dos.substr(dos.rfind('\\') + 1) == "FONTNA~1.TTF";
+        return named && (!fs::exists(second) || platform::HostToDosPath(second, other, false)) ? 0 : 1;
     };
     struct Case {
         const char* what;
         bool snapshot;
+        bool replacing;  // a second file added: the aliases stored are replaced
     };
-    for (Case c : {Case{"aliases", false}, Case{"snapshot", true}}) {
-        // Every folder named and kept, then the store to write taken away:
-        // both runs below take the same steps.
+    const Case cases[] = {
+        {"new aliases", false, false}, {"new snapshot", true, false}, {"aliases replaced", false, true}};
+    for (const Case& c : cases) {
+        // Every folder named and kept, then what the run below writes taken
+        // away: both runs take the same steps.
         auto prepare = [&] {
             fs::remove_all(Store());
+            fs::remove(second);
             WriteHostFile(font, "1");
             NameInAnotherProcess(font);
             std::this_thread::sleep_for(std::chrono::milliseconds(80));  // kept only when read well after a change
             NameInAnotherProcess(font);
             fs::remove(snapshot);
-            if (!c.snapshot) fs::remove(aliases);
+            if (c.replacing) WriteHostFile(second, "2");
+            if (!c.snapshot && !c.replacing) fs::remove(aliases);
         };
         prepare();
+        const std::string target = c.snapshot ? snapshot : aliases;
+        const std::string stored = c.replacing ? ReadHostFile(aliases) : "";
         const std::vector<std::string> before = files();
-        // The step that gives the temporary its name: the rename into the store.
         std::vector<std::string> steps = testhelp::StepsOf(name, machine.Host("steps"));
-        auto rename = std::find(steps.begin(), steps.end(), "rename " + (c.snapshot ? snapshot : aliases));
-        ASSERT_NE(rename, steps.end()) << c.what;
+        // Killed before the new store's write, or the replacement's rename.
+        auto step = std::find(steps.begin(), steps.end(), (c.replacing ? "rename " : "write ") + target);
+        ASSERT_NE(step, steps.end()) << c.what;
         prepare();
-        const int at = static_cast<int>(rename - steps.begin()) + 1;
+        const int at = static_cast<int>(step - steps.begin()) + 1;
         testhelp::ChildEnd end = testhelp::RunChild([&] {
             platform::ResetMachine();
             platform::KillAtStep(at);
             return name();
         });
         ASSERT_EQ(end.signal, SIGKILL) << c.what;
-        const std::vector<std::string> left = files();
-        EXPECT_FALSE(fs::exists(c.snapshot ? snapshot : aliases)) << c.what << ": killed before its rename";
-        platform::RemoveStaleTempFiles();
-        std::vector<std::string> swept = files(), gone;
-        std::set_difference(left.begin(), left.end(), swept.begin(), swept.end(), std::back_inserter(gone));
-        EXPECT_EQ(gone.size(), 1u) << c.what << ": its temporary, and only it, swept";
-        for (const std::string& kept : before)
-            EXPECT_NE(std::find(swept.begin(), swept.end(), kept), swept.end()) << c.what << ": " << kept << " kept";
+        if (c.replacing) {
+            EXPECT_EQ(ReadHostFile(aliases), stored) << c.what << ": the old store stands";
+            const std::vector<std::string> left = files();
+            platform::RemoveStaleTempFiles();
+            std::vector<std::string> swept = files(), gone;
+            std::set_difference(left.begin(), left.end(), swept.begin(), swept.end(), std::back_inserter(gone));
+            EXPECT_EQ(gone.size(), 1u) << c.what << ": its temporary, and only it, swept";
+            for (const std::string& kept : before)
+                EXPECT_NE(std::find(swept.begin(), swept.end(), kept), swept.end()) << c.what << ": " << kept << " kept";
+        } else {
+            EXPECT_EQ(ReadHostFile(target), "") << c.what << ": made, not yet written";
+        }
+        // The next run names the folder as before and keeps what it names.
+        testhelp::ChildEnd next = testhelp::RunChild([&] {
+            platform::ResetMachine();
+            return name();
+        });
+        EXPECT_EQ(next.exitCode, 0) << c.what;
+        EXPECT_FALSE(ReadHostFile(aliases).empty()) << c.what;
+        if (c.snapshot) {
+            EXPECT_FALSE(ReadHostFile(snapshot).empty()) << c.what << ": written whole again";
+        }
     }
 }
 

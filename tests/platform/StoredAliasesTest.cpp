@@ -5,6 +5,7 @@
 #include <platform_ext.h>
 #include <windows.h>
 
+#include "dos/AliasStore.h"
 #include "tests/helpers/TempMachine.h"
 
 #include <cctype>
@@ -107,6 +108,23 @@ TEST_F(StoredAliases, ADeletedFilesAliasIsFreedOnlyOnceItIsGone) {
     EXPECT_EQ(ReadDos("C:\\FONTS\\FONTNA~1.TTF"), "00");
 }
 
+// A store written before stores carried their length and checksum is read
+// as it always was: its aliases stay with their files.
+TEST_F(StoredAliases, AStoreOfTheEarlierFormIsStillRead) {
+    WriteHostFile(File("fontname1.ttf"), "1");
+    WriteHostFile(File("fontname2.ttf"), "2");
+    EXPECT_EQ(DosName(File("fontname1.ttf")), "FONTNA~1.TTF");
+    // The magic, the folder, then alias and host name pairs, each ended by a NUL.
+    std::string earlier;
+    for (const std::string& text : {std::string("GVDOSNM1"), folder, std::string("FONTNA~2.TTF"),
+                                    std::string("fontname1.ttf"), std::string("FONTNA~1.TTF"), std::string("fontname2.ttf")})
+        earlier.append(text).push_back('\0');
+    WriteHostFile(platform::dos::AliasFile(Store(), folder), earlier);
+    Restart();
+    EXPECT_EQ(DosName(File("fontname1.ttf")), "FONTNA~2.TTF");
+    EXPECT_EQ(DosName(File("fontname2.ttf")), "FONTNA~1.TTF");
+}
+
 // Two processes naming the same new folder while the store is locked by a
 // third: the one that lists first read the folder before a file sorting
 // first arrived. Whichever stores first, the other adopts its names.
@@ -166,6 +184,13 @@ const Damage kDamages[] = {
     {"cut short", [](const std::string& f) {
          std::string bytes = testhelp::ReadHostFile(f);
          WriteHostFile(f, bytes.substr(0, bytes.size() - 3));
+     }},
+    // Where the earlier form would have read one alias fewer as a whole list.
+    {"cut after a whole pair", [](const std::string& f) {
+         std::string bytes = testhelp::ReadHostFile(f);
+         size_t lastAlias = bytes.size() < 2 ? std::string::npos : bytes.rfind('\0', bytes.size() - 2);
+         size_t pairEnd = lastAlias == std::string::npos || lastAlias == 0 ? std::string::npos : bytes.rfind('\0', lastAlias - 1);
+         WriteHostFile(f, pairEnd == std::string::npos ? "" : bytes.substr(0, pairEnd + 1));
      }},
     {"empty", [](const std::string& f) { WriteHostFile(f, ""); }},
     {"too large", [](const std::string& f) { ASSERT_EQ(truncate(f.c_str(), 9L << 20), 0); }},
