@@ -51,6 +51,25 @@ void RemoveStaleTempFiles();
 // it and shows the host's window. The task start-up calls it before WinMain.
 void StartOpeningHost();
 
+// ---- The task's command line ------------------------------------------------------
+// What the task start-up makes of the process's host arguments.
+struct TaskArguments {
+    // -1: run the program with commandLine; otherwise exit at once with this
+    // status, out printed on stdout and err on stderr.
+    int exitStatus = -1;
+    std::string commandLine;  // the DOS path of the one argument, or empty
+    std::string out, err;
+};
+// --help and --version give usage or version (status 0) without building the
+// machine. One argument, a host path of an existing file or folder, gives its
+// DOS path under the drive map; a folder too deep for DOS, or a file in one,
+// gets a drive of its own, as the start folder does. An unknown option, a
+// second argument, a path that is not there, is neither a file nor a folder
+// or lies on no drive gives status 2 and a message naming it. "--" ends the
+// options.
+TaskArguments ReadTaskArguments(int argc, const char* const* argv, const std::string& usage,
+                                const std::string& version);
+
 // ---- Test clock -----------------------------------------------------------------
 // Under the offscreen host the task's clock (GetTickCount, message times,
 // double clicks, timers, the caret's blink, the scroll bars' repeat) is a test
