@@ -27,7 +27,6 @@ set(CPACK_PACKAGE_VENDOR "The Glyvant developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "TrueType font browser and installer for Windows 3.1 programs")
 set(CPACK_PACKAGE_CONTACT "The Glyvant developers <${GLYVANT_MAINTAINER_MAIL}>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Glyvant;glyvant;/;${CMAKE_BINARY_DIR};Glyvant;debian;/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -51,3 +50,11 @@ its screen is drawn in one window. The package also holds the Fonts panel,
 which lists the installed fonts and removes them, and fontnames, which
 prints the full names of font files.")
 include(CPack)
+
+# The package checked as a packager would (tools/check-deb.sh), in a folder
+# of its own so that it never stands in for the one `make deb` makes.
+if(GLYVANT_TESTS)
+  add_test(NAME DebianPackage COMMAND sh ${CMAKE_SOURCE_DIR}/tools/check-deb.sh ${CMAKE_BINARY_DIR}
+           ${CMAKE_BINARY_DIR}/check-deb)
+  set_tests_properties(DebianPackage PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endif()

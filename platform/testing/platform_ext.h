@@ -35,6 +35,11 @@ bool DosToHostPath(const std::string& dosPath, std::string& hostPath, int* dosEr
 // set-up, a system call per path translation and its tear-down at exit.
 void KeepFolderListings();
 
+// For tools that only read: the machine, when next built, makes no folder of
+// its own (neither the system drive's nor the user's font folder); a drive
+// whose folder is missing is not ready. For the rest of the process.
+void MakeNoFolders();
+
 // The host folder behind a drive letter; empty when the letter is not mapped.
 std::string DriveRoot(char letter);
 
