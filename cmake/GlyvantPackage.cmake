@@ -15,7 +15,7 @@ add_custom_command(OUTPUT ${GLYVANT_DEBIAN_OUT}/changelog.gz
   COMMAND sh -c "gzip -9 -n -c \"$0\" >\"$1\"" ${GLYVANT_DEBIAN_OUT}/changelog ${GLYVANT_DEBIAN_OUT}/changelog.gz
   DEPENDS ${GLYVANT_DEBIAN_OUT}/changelog
   VERBATIM)
-add_custom_target(glyvant_debian_docs DEPENDS ${GLYVANT_DEBIAN_OUT}/changelog.gz)
+add_custom_target(glyvant_debian_docs ALL DEPENDS ${GLYVANT_DEBIAN_OUT}/changelog.gz)
 add_dependencies(glyvant_desktop glyvant_debian_docs)
 install(FILES ${GLYVANT_DEBIAN_OUT}/copyright ${GLYVANT_DEBIAN_OUT}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/glyvant COMPONENT debian EXCLUDE_FROM_ALL)

@@ -23,10 +23,10 @@ for tool in cpack lintian dpkg-deb dpkg-shlibdeps file desktop-file-validate app
 done
 rm -rf "$out" && mkdir -p "$out" && out=$(cd "$out" && pwd)
 
-check "cpack makes the package" sh -c 'cpack --config "$1/CPackConfig.cmake" -G DEB -B "$2" >"$2/cpack.log" 2>&1' - \
-  "$build" "$out"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 || tail -n 20 "$out/cpack.log"
 deb=$(ls "$out"/glyvant_*_*.deb 2>/dev/null | head -n 1)
-check "the package is named glyvant_VERSION_ARCH.deb" [ -n "$deb" ]
+check "cpack makes the package" [ -n "$deb" ]
+check "the package is named glyvant_VERSION_ARCH.deb" sh -c 'case $(basename "$1") in glyvant_[0-9]*_*.deb) ;; *) exit 1 ;; esac' - "$deb"
 lintian --fail-on error,warning --info "$deb" >"$out/lintian.txt" 2>&1
 status=$?
 cat "$out/lintian.txt"
