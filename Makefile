@@ -1,15 +1,18 @@
-# Thin driver over CMake. `make run` starts Glyvant, `make test` runs every test.
+# Thin driver over CMake. `make run` starts Glyvant, `make test` runs every test,
+# `make install` and `make deb` make it a desktop program.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# The folder `make run` starts Glyvant in: TrueType fonts the packages below install.
+# The folder `make run` opens Glyvant on: TrueType fonts the packages below install.
 FONTS ?= /usr/share/fonts/truetype/dejavu
+# Where `make install` puts Glyvant (an absolute path); DESTDIR stages it.
 PREFIX ?= /usr/local
+DESTDIR ?=
 
-BUILD_PACKAGES = cmake g++ make libgtest-dev libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev fonts-dejavu-core fonts-liberation fonts-liberation2 xfonts-75dpi xfonts-100dpi xvfb xdotool imagemagick x11-utils desktop-file-utils
+BUILD_PACKAGES = cmake g++ make libgtest-dev libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev fonts-dejavu-core fonts-liberation fonts-liberation2 xfonts-75dpi xfonts-100dpi xvfb xdotool imagemagick x11-utils desktop-file-utils man-db appstream dpkg-dev file lintian
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 WINDOW_BENCH_PACKAGES = xvfb xdotool
 
-.PHONY: all deps build run test install uninstall bench bench-window fuzz sanitize clean
+.PHONY: all deps build run test install uninstall deb bench bench-window fuzz sanitize clean
 
 all: build
 
@@ -22,18 +25,33 @@ $(BUILD)/CMakeCache.txt:
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd "$(FONTS)" && "$(abspath $(BUILD))/bin/glyvant"
+# Only the program and what it needs at run time (its help file), not the tests.
+run: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target glyvant_run
+	"$(abspath $(BUILD))/bin/glyvant" "$(FONTS)"
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Glyvant as a desktop program under PREFIX (PREFIX=~/.local for one user).
-install: build
-	sh tools/install.sh install "$(BUILD)" "$(PREFIX)"
+# Glyvant as a desktop program under PREFIX (PREFIX=$$HOME/.local for one
+# user): CMake's install (cmake/GlyvantInstall.cmake), after removing what an
+# earlier install there recorded; uninstall removes what the record lists.
+install: deps $(BUILD)/CMakeCache.txt
+	@sh tools/absolute-prefix.sh "$(PREFIX)"
+	cmake --build $(BUILD) -j $(JOBS) --target glyvant_desktop
+	@if [ -f "$(DESTDIR)$(PREFIX)/lib/glyvant/installed" ]; then DESTDIR="$(DESTDIR)" sh tools/uninstall.sh "$(PREFIX)" >/dev/null; fi
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@echo "Glyvant is installed in $(DESTDIR)$(PREFIX) (make uninstall PREFIX=$(PREFIX) removes it)"
 
 uninstall:
-	sh tools/install.sh uninstall "$(PREFIX)"
+	@sh tools/absolute-prefix.sh "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" sh tools/uninstall.sh "$(PREFIX)"
+
+# The Debian package build/glyvant_VERSION_ARCH.deb (cmake/GlyvantPackage.cmake).
+deb: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target glyvant_desktop
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/glyvant_*.deb
 
 # Every benchmark in one run, each script's output kept in BENCH_LOGS, then
 # its figures against their targets (bench/summary.sh); see bench/README.md.

@@ -114,6 +114,7 @@ LRESULT BrowserWindow::OnCreate(LPARAM) {
     }
     Settings settings;
     LoadSettings(settings);
+    TakeStartPath(settings);
     // The size the client area needs, at the stored position while the
     // window can be reached there.
     RECT frame = {0, 0, DialogUnitsToPixelsX(ClientWidth), DialogUnitsToPixelsY(ClientHeight)};

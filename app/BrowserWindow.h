@@ -57,6 +57,11 @@ public:
     char targetPath[PathBytes] = "";
     char filePath[PathBytes] = "";
     HWND savedFocus = 0;
+    // The command line the program was started with (a DOS path of a font
+    // file or a folder, or empty), set before Open.
+    LPCSTR commandLine = "";
+    // The file of the command line, shown once the window is open.
+    char startFile[PathBytes] = "";
 
     // Caption "Glyvant"; the frame style without the maximize box.
     BrowserWindow();
@@ -94,6 +99,13 @@ public:
     BOOL InstallFont(LPCSTR path);
     // Defaults, then the settings file.
     void LoadSettings(Settings& settings);
+    // The command line's folder, or a file's folder, as the source in
+    // settings; a file is kept in startFile. A path that is no DOS folder or
+    // file leaves settings as they are.
+    void TakeStartPath(Settings& settings);
+    // Selects and previews the command line's file, if any (a message when it
+    // cannot be displayed), once.
+    void ShowStartFile();
 
 private:
     // Takes a changed path field's text, in normal form, into its buffer and

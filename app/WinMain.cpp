@@ -1,11 +1,13 @@
-// Program entry: builds the main window, runs it until it is gone, returns 0.
+// Program entry: builds the main window, opens it on the command line's font
+// file or folder when it names one, runs it until it is gone, returns 0.
 #include <windows.h>
 
 #include "app/BrowserWindow.h"
 #include "fonts/InstallJournal.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     BrowserWindow window;
+    window.commandLine = commandLine;
     // A drive that is not ready fails the file call instead of prompting.
     SetErrorMode(SEM_FAILCRITICALERRORS);
     // What an install of a killed run made goes, unless it was complete, and
@@ -13,6 +15,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     InstallJournal::RecoverAtStart();
     FontEntry::RemoveStalePreviews();
     window.accelerators = LoadAccelerators(GetProgramInstance(), "ACCEL");
-    if (window.Open()) window.Run();
+    if (window.Open()) {
+        window.ShowStartFile();
+        window.Run();
+    }
     return 0;
 }

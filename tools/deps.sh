@@ -12,6 +12,10 @@ done
 [ -z "$missing" ] && exit 0
 if [ "$(id -u)" = "0" ]; then
   echo "Installing:$missing"
+  # A new machine has no package lists yet: fetched first, apt-get finds every package.
+  if ! ls /var/lib/apt/lists/*_Packages >/dev/null 2>&1; then
+    apt-get update >/dev/null || { echo "apt-get update failed" >&2; exit 1; }
+  fi
   DEBIAN_FRONTEND=noninteractive apt-get install -y $missing >/dev/null || {
     apt-get update >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y $missing >/dev/null
   } || { echo "apt-get could not install:$missing" >&2; exit 1; }

@@ -1,7 +1,7 @@
 // fontnames: prints the full name (and optionally the copyright notice) that
 // the font services read from each TrueType file given by host path.
 //
-//   fontnames [--copyright] FILE...
+//   fontnames [--copyright] FILE...     fontnames --help | --version
 //
 // One line per file: the path as given, a tab, the full name, and with
 // --copyright a tab and the copyright notice. Bytes below 32, DEL and the C1
@@ -11,7 +11,8 @@
 // cannot be named in DOS or opened prints an empty name and a message on
 // stderr, and makes the exit status 1. Exit 0 when every file was examined,
 // 2 for bad usage. Folders are listed once (the tool reads what exists when
-// it starts), so no folder is watched for changes.
+// it starts), so no folder is watched for changes; reading makes no folder
+// (neither Glyvant's system drive nor the user's font folder).
 #include "fonts/ReadFontNames.h"
 
 #include <platform_ext.h>
@@ -27,6 +28,18 @@ namespace {
 
 constexpr int ExitExamined = 0, ExitNotExamined = 1, ExitUsage = 2;
 constexpr char Usage[] = "usage: fontnames [--copyright] FILE...\n";
+constexpr char Help[] =
+    "Usage: fontnames [--copyright] [--] FILE...\n"
+    "Print the full name of each TrueType font file, as Glyvant reads it:\n"
+    "the path, a tab and the name, one line a file.\n"
+    "\n"
+    "  --copyright  also print a tab and the font's copyright notice\n"
+    "  --help       print this help and exit\n"
+    "  --version    print the version and exit\n";
+#ifndef GLYVANT_VERSION
+#define GLYVANT_VERSION "(development)"
+#endif
+constexpr char Version[] = "fontnames " GLYVANT_VERSION "\n";
 
 // Bytes written as \xHH: below 32, DEL and C1, and the backslash.
 constexpr bool Escaped(unsigned char c) { return c < 32 || (c >= 0x7F && c <= 0x9F) || c == '\\'; }
@@ -74,6 +87,7 @@ char* PutEscaped(char* out, const char* text, size_t size) {
 
 struct Options {
     bool copyright = false;
+    const char* answer = nullptr;  // --help or --version: printed alone
     std::vector<const char*> files;
 };
 
@@ -88,6 +102,9 @@ bool ParseArgs(int argc, char** argv, Options& options) {
             optionsEnd = true;
         } else if (std::strcmp(arg, "--copyright") == 0) {
             options.copyright = true;
+        } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "--version") == 0) {
+            options.answer = arg[2] == 'h' ? Help : Version;
+            return true;
         } else {
             std::fprintf(stderr, "fontnames: unknown option '%s'\n", arg);
             return false;
@@ -114,7 +131,12 @@ int main(int argc, char** argv) {
         std::fputs(Usage, stderr);
         return ExitUsage;
     }
+    if (options.answer) {
+        std::fputs(options.answer, stdout);
+        return std::fflush(stdout) == 0 ? ExitExamined : ExitNotExamined;
+    }
     platform::KeepFolderListings();
+    platform::MakeNoFolders();
     int status = ExitExamined;
     std::string hostPath, dos;  // reused from file to file
     // Room for every line escaped at its longest, written in place: a page

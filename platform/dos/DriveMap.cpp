@@ -86,7 +86,7 @@ void DriveMap::Build() {
     std::string system = data + "/c";
     // Made once; every later start finds them with one stat each.
     for (const char* folder : kSystemFolders)
-        if (std::string path = system + "/" + folder; !IsFolder(path)) MakeFolder(path);
+        if (std::string path = system + "/" + folder; makeFolders_ && !IsFolder(path)) MakeFolder(path);
     Map('Z', "/");
     Map('H', HomeDir());
     std::string fonts = DataHome() + "/fonts";
@@ -95,7 +95,7 @@ void DriveMap::Build() {
     ReadEnvironment();
     Map('C', system);  // the system drive holds WIN.INI: it cannot be moved
     // The user's font folder is made only where F: still names it.
-    if (const Drive& f = At('F'); f.mapped && !f.canonical && f.root == fonts) {
+    if (const Drive& f = At('F'); makeFolders_ && f.mapped && !f.canonical && f.root == fonts) {
         MakeFolder(fonts);
         Map('F', fonts);  // now canonical
     }

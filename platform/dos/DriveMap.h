@@ -23,8 +23,11 @@ class DriveMap {
 public:
     // Reads the host environment; creates the system drive and its folders
     // (windows, windows/system, temp) when missing, and the user's font
-    // folder when F: is left to name it.
+    // folder when F: is left to name it, unless folders are not to be made.
     void Build();
+    // For tools that only read: later builds make no folder, and a drive
+    // whose folder is missing is not ready.
+    static void MakeNoFolders() { makeFolders_ = false; }
 
     // letter 'A' to 'Z' (either case); null for anything else.
     Drive* Find(char letter);
@@ -47,6 +50,7 @@ public:
     static int Index(char letter);
 
 private:
+    static inline bool makeFolders_ = true;
     std::array<Drive, 26> drives_;
     unsigned long changes_ = 0;
     void Map(char letter, const std::string& folder);

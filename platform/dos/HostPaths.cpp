@@ -4,6 +4,7 @@
 #include "dos/CanonicalPath.h"
 #include "dos/DosMachine.h"
 #include "dos/DosState.h"
+#include "dos/DriveMap.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -114,6 +115,8 @@ bool HostToDosPath(const std::string& hostPath, std::string& dosPath, bool mapDe
 }
 
 void KeepFolderListings() { dos::FolderCache().KeepListings(); }
+
+void MakeNoFolders() { dos::DriveMap::MakeNoFolders(); }
 
 bool DosToHostPath(const std::string& dosPath, std::string& hostPath, int* dosError) {
     dos::Resolved resolved = dos::Resolve(dosPath, dos::Need::Creatable);

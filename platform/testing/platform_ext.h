@@ -35,6 +35,11 @@ bool DosToHostPath(const std::string& dosPath, std::string& hostPath, int* dosEr
 // set-up, a system call per path translation and its tear-down at exit.
 void KeepFolderListings();
 
+// For tools that only read: the machine, when next built, makes no folder of
+// its own (neither the system drive's nor the user's font folder); a drive
+// whose folder is missing is not ready. For the rest of the process.
+void MakeNoFolders();
+
 // The host folder behind a drive letter; empty when the letter is not mapped.
 std::string DriveRoot(char letter);
 
@@ -50,6 +55,25 @@ void RemoveStaleTempFiles();
 // that it overlaps the program's own start; the first window shown waits for
 // it and shows the host's window. The task start-up calls it before WinMain.
 void StartOpeningHost();
+
+// ---- The task's command line ------------------------------------------------------
+// What the task start-up makes of the process's host arguments.
+struct TaskArguments {
+    // -1: run the program with commandLine; otherwise exit at once with this
+    // status, out printed on stdout and err on stderr.
+    int exitStatus = -1;
+    std::string commandLine;  // the DOS path of the one argument, or empty
+    std::string out, err;
+};
+// --help and --version give usage or version (status 0) without building the
+// machine. One argument, a host path of an existing file or folder, gives its
+// DOS path under the drive map; a folder too deep for DOS, or a file in one,
+// gets a drive of its own, as the start folder does. An unknown option, a
+// second argument, a path that is not there, is neither a file nor a folder
+// or lies on no drive gives status 2 and a message naming it. "--" ends the
+// options.
+TaskArguments ReadTaskArguments(int argc, const char* const* argv, const std::string& usage,
+                                const std::string& version);
 
 // ---- Test clock -----------------------------------------------------------------
 // Under the offscreen host the task's clock (GetTickCount, message times,

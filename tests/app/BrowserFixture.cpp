@@ -88,7 +88,7 @@ void BrowserTest::TearDown() {
     platform::offscreen::ResetWindows();
 }
 
-void BrowserTest::RunProgram(const std::vector<Step>& steps, int timeoutMs) {
+void BrowserTest::RunProgram(const std::vector<Step>& steps, int timeoutMs, std::string commandLine) {
     std::vector<Step> guarded;
     for (const Step& step : steps)
         guarded.push_back([this, step] {
@@ -106,8 +106,7 @@ void BrowserTest::RunProgram(const std::vector<Step>& steps, int timeoutMs) {
             return step();
         });
     platform::offscreen::Install(guarded, timeoutMs);
-    static char commandLine[] = "";
-    EXPECT_EQ(WinMain(GetProgramInstance(), 0, commandLine, 1), 0);
+    EXPECT_EQ(WinMain(GetProgramInstance(), 0, commandLine.data(), 1), 0);
     EXPECT_TRUE(platform::offscreen::StepsDone()) << "the program's steps did not finish";
     EXPECT_FALSE(platform::offscreen::TimedOut());
     EXPECT_EQ(MainWindow(), HWND(0)) << "the program ended with its window open";

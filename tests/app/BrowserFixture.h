@@ -41,7 +41,8 @@ protected:
 
     // Runs the program's entry with the steps in its loop; the last step
     // should quit it. Fails when the steps do not finish in time.
-    void RunProgram(const std::vector<Step>& steps, int timeoutMs = 15000);
+    // commandLine is what WinMain is handed (a DOS path, or empty).
+    void RunProgram(const std::vector<Step>& steps, int timeoutMs = 15000, std::string commandLine = "");
 
 public:
     // The host folder of the working directory C:\FONTS.

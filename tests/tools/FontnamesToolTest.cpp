@@ -179,3 +179,35 @@ TEST_F(FontnamesTool, EscapesAtEveryPlaceInLongRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FontnamesTool, HelpAndVersionAnswerAlone) {
+    const struct {
+        std::vector<std::string> args;
+        const char* start;
+    } cases[] = {
+        {{"--help"}, "Usage: fontnames"},
+        {{"--version"}, "fontnames "},
+        {{"--copyright", "--help", "missing.ttf"}, "Usage: fontnames"},
+    };
+    for (const auto& c : cases) {
+        ToolRun run = RunTool(c.args);
+        EXPECT_EQ(0, run.exitCode) << c.args[0];
+        EXPECT_EQ(0u, run.out.find(c.start)) << run.out;
+        EXPECT_EQ("", run.err);
+    }
+}
+
+// Reading a font outside Glyvant's folders leaves the data folder without
+// its system drive and the user's font folder.
+TEST_F(FontnamesTool, ReadingMakesNoFolder) {
+    std::string host = machine.Root() + "/elsewhere/font.ttf";
+    testhelp::WriteHostFile(host, fontfix::AsString(fontfix::BuildFont({})));
+    ToolRun run = RunTool({host});
+    EXPECT_EQ(0, run.exitCode) << run.err;
+    EXPECT_FALSE(testhelp::HostExists(machine.SystemDrive())) << "C: was made";
+    EXPECT_FALSE(testhelp::HostExists(machine.Root() + "/fonts")) << "the user's font folder was made";
+}
+
+}  // namespace

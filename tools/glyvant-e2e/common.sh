@@ -99,10 +99,12 @@ display_empty() { blank $(name_area "$1") && blank $(sample_area "$1"); }
 # ($out/fonts) and waits up to TENTHS tenths of a second (300) for its
 # window, then SETTLE seconds (1.5) before it takes keys. True once the
 # window shows; false when the program ends first or the time runs out.
+# With open_path set, the program is given it as its argument.
+open_path=
 launch_glyvant() {
   rm -f "$out/rc-$1"
   (cd "${2:-$out/fonts}" && XDG_DATA_HOME="$out/xdg" GLYVANT_SCALE=1 \
-     timeout 240 "$glyvant" >"$out/stdout-$1.txt" 2>"$out/stderr-$1.txt"
+     timeout 240 "$glyvant" ${open_path:+"$open_path"} >"$out/stdout-$1.txt" 2>"$out/stderr-$1.txt"
    echo $? >"$out/rc-$1") &
   i=0
   until win=$(xdotool search --onlyvisible --name '^Glyvant$' 2>/dev/null | head -n 1) && [ -n "$win" ]; do
