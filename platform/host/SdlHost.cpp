@@ -201,7 +201,7 @@ public:
     // it only when something came; elsewhere SDL waits.
     void WaitEvents(int timeoutMs, std::vector<HostEvent>& events) override {
         if (!connection_.IsOpen()) return WaitInSdl(timeoutMs, events);
-        const uint32_t start = sdl->GetTicks();
+        const uint32_t start = timeoutMs > 0 ? sdl->GetTicks() : 0;
         for (;;) {
             TakeQueued(events);
             if (events.empty() && connection_.HasInput()) {
@@ -298,7 +298,7 @@ private:
 
     void Translate(const SDL_Event& e, std::vector<HostEvent>& events) {
         HostEvent h;
-        h.time = sdl->GetTicks();
+        h.time = e.common.timestamp;  // when SDL took it in, on SDL_GetTicks's clock
         switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
