@@ -20,16 +20,14 @@ struct DisplayConnection::Calls {
 };
 
 const DisplayConnection::Calls* DisplayConnection::XlibCalls() {
-    static const DisplayConnection::Calls* calls = [] {
+    static const Calls* calls = []() -> const Calls* {
         void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
-        if (!library) return static_cast<Calls*>(nullptr);
-        auto* found = new Calls;
-        found->eventsQueued = reinterpret_cast<decltype(found->eventsQueued)>(dlsym(library, "XEventsQueued"));
-        found->connectionNumber =
-            reinterpret_cast<decltype(found->connectionNumber)>(dlsym(library, "XConnectionNumber"));
-        if (found->eventsQueued && found->connectionNumber) return static_cast<Calls*>(found);
-        delete found;
-        return static_cast<Calls*>(nullptr);
+        if (!library) return nullptr;
+        static Calls found;
+        found.eventsQueued = reinterpret_cast<decltype(found.eventsQueued)>(dlsym(library, "XEventsQueued"));
+        found.connectionNumber =
+            reinterpret_cast<decltype(found.connectionNumber)>(dlsym(library, "XConnectionNumber"));
+        return found.eventsQueued && found.connectionNumber ? &found : nullptr;
     }();
     return calls;
 }
