@@ -4,8 +4,10 @@
 #   Down       in the file list: the next font is selected and its preview
 #              shown, the heaviest common key;
 #   Tab        from the file list to Install, and Shift+Tab back: the focus
-#              moves and two controls repaint, nothing else changes.
-# The keys are interleaved (Down, Tab, Shift+Tab, ...), KEYS Downs a run, in
+#              moves and two controls repaint, nothing else changes;
+#   Ctrl       a key the program takes in and ignores: what the host and the
+#              message loop cost alone.
+# The keys are interleaved (Down, Tab, Shift+Tab, Ctrl, ...), KEYS Downs a run, in
 # RUNS runs of a fresh program, each run on fonts of its own: run N starts
 # (N - 1) x KEYS fonts down the list (untimed), so no run walks the fonts
 # another walked. Each key is timed by the program's processor
@@ -17,6 +19,10 @@
 # of the corpus (in the list's order, as app_bench lists it) with FreeType
 # directly, at the program's default sample (16
 # points, 21 pixels, in the pane's 236 x 108), its processor time per font.
+# The host's floor, timed beside each run too (after it in odd runs, before
+# it in even ones): sdl_keys_floor, a bare SDL program with a window of the
+# same size, pressed KEYS times Down (it presents the part of the window a
+# Down changes) and Ctrl (ignored), timed as the program's keys are.
 #   sh bench/run_keys.sh BUILD_DIR [RUNS [KEYS]]
 set -eu
 if [ $# -lt 1 ] || [ $# -gt 3 ]; then
@@ -28,7 +34,7 @@ runs=${2:-7}
 keys=${3:-50}
 root=$(cd "$(dirname "$0")/.." && pwd)
 sh "$root/tools/deps.sh" xvfb xdotool
-cmake --build "$build" --target glyvant keys_floor app_bench -j 4 >/dev/null
+cmake --build "$build" --target glyvant keys_floor sdl_keys_floor app_bench -j 4 >/dev/null
 scratch="$build/bench-keys"
 rm -rf "$scratch"; mkdir -p "$scratch/corpus"
 # The corpus bench/run.sh lists, or every installed .ttf file.
@@ -94,6 +100,35 @@ press() {
   echo $((cpu - before)) >>"$2"
 }
 
+# Waits for the window of the program $pid and gives it the focus.
+focus_window() {
+  tries=0
+  until win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$win" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 3000 ] || { echo "  the window did not show within 30 s" >&2; exit 1; }
+    sleep 0.01
+  done
+  xdotool windowfocus --sync "$win"
+}
+
+# The host's floor: KEYS Downs and Ctrls of the bare SDL program, appended to
+# sdl-down.all and sdl-ctrl.all. Its Down presents the part of the window a
+# Down in the file list changes (the list's two rows to the preview's
+# sample, one box on the sdl host).
+sdl_floor() {
+  "$build/bin/sdl_keys_floor" 46 209 362 172 >"$scratch/sdl-floor.txt" 2>&1 &
+  pid=$!
+  focus_window
+  press ctrl "$scratch/warm"
+  j=0
+  while [ "$j" -lt "$keys" ]; do
+    press Down "$scratch/sdl-down.all"
+    press ctrl "$scratch/sdl-ctrl.all"
+    j=$((j + 1))
+  done
+  kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=
+}
+
 # The current preview file in the program's TEMP directory.
 preview() { find "$XDG_DATA_HOME/glyvant/c/temp" -iname '*.fot' 2>/dev/null | head -n 1; }
 
@@ -121,20 +156,16 @@ floor() {
 
 timeouts=0
 : >"$scratch/floor.all"
-echo "processor time per key, sdl host, $count fonts in the folder, $runs runs of $keys Downs, $((2 * keys)) Tabs:"
-: >"$scratch/down.all"; : >"$scratch/tab.all"
+echo "processor time per key, sdl host, $count fonts in the folder, $runs runs of $keys Downs, $((2 * keys)) Tabs, $keys Ctrls:"
+: >"$scratch/down.all"; : >"$scratch/tab.all"; : >"$scratch/ctrl.all"
+: >"$scratch/sdl-down.all"; : >"$scratch/sdl-ctrl.all"
 run=1
 while [ "$run" -le "$runs" ]; do
   rm -rf "$XDG_DATA_HOME"; mkdir -p "$XDG_DATA_HOME"
+  [ $((run % 2)) -eq 0 ] && sdl_floor
   (cd "$scratch/corpus" && exec env GLYVANT_HOST=sdl GLYVANT_SCALE=1 "$build/bin/glyvant") >"$scratch/out-$run.txt" 2>&1 &
   pid=$!
-  tries=0
-  until win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$win" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 3000 ] || { echo "  the main window did not show within 30 s" >&2; exit 1; }
-    sleep 0.01
-  done
-  xdotool windowfocus --sync "$win"
+  focus_window
   # The focus into the file list and the run's first font, untimed.
   : >"$scratch/warm"
   press alt+f "$scratch/warm"; press Home "$scratch/warm"
@@ -152,6 +183,7 @@ while [ "$run" -le "$runs" ]; do
     press Down "$scratch/down.$run"
     press Tab "$scratch/tab.$run"
     press shift+Tab "$scratch/tab.$run"
+    press ctrl "$scratch/ctrl.all"
     i=$((i + 1))
   done
   last_fot=$(preview)
@@ -160,6 +192,7 @@ while [ "$run" -le "$runs" ]; do
   fi
   kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=
   [ $((run % 2)) -eq 0 ] && floor_ms=$(floor "$run" "$skip")
+  [ $((run % 2)) -eq 1 ] && sdl_floor
   printf "  run %d (fonts %d to %d): Down %s ms, Tab %s ms, floor %s ms (medians)\n" "$run" "$((skip + 2))" \
     "$((skip + keys + 1))" "$(median_ms "$scratch/down.$run")" "$(median_ms "$scratch/tab.$run")" "$floor_ms"
   cat "$scratch/down.$run" >>"$scratch/down.all"; cat "$scratch/tab.$run" >>"$scratch/tab.all"
@@ -168,6 +201,11 @@ done
 [ "$timeouts" -eq 0 ] || echo "  $timeouts keys did not settle within 5 s (counted as far as they went)"
 echo "CPU per key on sdl (Down, new preview): median $(median_ms "$scratch/down.all") ms"
 echo "CPU per key on sdl (Tab, focus moves): median $(median_ms "$scratch/tab.all") ms"
+echo "CPU per key on sdl (Ctrl, ignored): median $(median_ms "$scratch/ctrl.all") ms"
 echo "FreeType floor per font (the same fonts, drawn directly): median $(median_ms "$scratch/floor.all") ms"
+echo "bare SDL program per key: Down (the same part presented) median $(median_ms "$scratch/sdl-down.all") ms, Ctrl (ignored) median $(median_ms "$scratch/sdl-ctrl.all") ms"
 awk -v d="$(median_ns "$scratch/down.all")" -v f="$(median_ns "$scratch/floor.all")" \
   'BEGIN { printf "CPU per Down / FreeType floor: %.2fx (target 1.5)\n", d / f }'
+awk -v d="$(median_ns "$scratch/down.all")" -v f="$(median_ns "$scratch/floor.all")" \
+  -v h="$(median_ns "$scratch/sdl-down.all")" \
+  'BEGIN { printf "CPU per Down / (FreeType floor + bare SDL Down): %.2fx\n", d / (f + h) }'

@@ -18,6 +18,8 @@ run_start.log|^ *start to first present, sdl: median \([0-9.][0-9.]*\) ms.*|50|m
 run_keys.log|^CPU per key on sdl (Down[^:]*: median \([0-9.][0-9.]*\) ms.*|-|ms|CPU per key, sdl: Down, new preview
 run_keys.log|^CPU per Down / FreeType floor: *\([0-9.][0-9.]*\)x.*|1.5|x|CPU per key, sdl: Down vs FreeType floor
 run_keys.log|^CPU per key on sdl (Tab[^:]*: median \([0-9.][0-9.]*\) ms.*|-|ms|CPU per key, sdl: Tab, focus moves
+run_keys.log|^CPU per key on sdl (Ctrl[^:]*: median \([0-9.][0-9.]*\) ms.*|-|ms|CPU per key, sdl: Ctrl, ignored
+run_keys.log|^CPU per Down / (FreeType floor + bare SDL Down): *\([0-9.][0-9.]*\)x.*|-|x|CPU per key, sdl: Down vs both floors
 run_window.log|^  offscreen  *\([0-9.][0-9.]*\)% of one core.*|0.5|%|idle CPU over 10 s, offscreen
 run_window.log|^  offscreen+caret  *\([0-9.][0-9.]*\)% of one core.*|0.5|%|idle CPU over 10 s, offscreen, caret
 run_window.log|^  sdl  *\([0-9.][0-9.]*\)% of one core.*|0.5|%|idle CPU over 10 s, sdl

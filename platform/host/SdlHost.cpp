@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/DisplayConnection.h"
 #include "host/Host.h"
 #include "host/PresentMark.h"
 #include "host/ScaledCopy.h"
@@ -152,6 +153,7 @@ public:
         if (const char* video = sdl->GetCurrentVideoDriver(); video && std::strcmp(video, "x11") == 0)
             sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         direct_ = !UserChoseRenderer() && WindowPixelsNow();
+        connection_.Open(*sdl, window_);
         if (!direct_ && !MakeRenderer()) {
             error = sdl->GetError();
             return false;
@@ -194,15 +196,30 @@ public:
         mark_.Presented();
     }
 
-    // A blocking wait on the display's connection: no wakeups while nothing happens.
+    // A blocking wait on the display's connection: no wakeups while nothing
+    // happens. On X11 the host waits on the connection itself and SDL reads
+    // it only when something came; elsewhere SDL waits.
     void WaitEvents(int timeoutMs, std::vector<HostEvent>& events) override {
-        SDL_Event e;
-        bool got = timeoutMs == kWaitForever ? sdl->WaitEvent(&e) != 0
-                   : timeoutMs > 0           ? sdl->WaitEventTimeout(&e, timeoutMs) != 0
-                                             : sdl->PollEvent(&e) != 0;
-        while (got) {
-            Translate(e, events);
-            got = sdl->PollEvent(&e) != 0;
+        if (!connection_.IsOpen()) return WaitInSdl(timeoutMs, events);
+        const uint32_t start = timeoutMs > 0 ? sdl->GetTicks() : 0;
+        for (;;) {
+            TakeQueued(events);
+            if (events.empty() && connection_.HasInput()) {
+                sdl->PumpEvents();
+                TakeQueued(events);
+            }
+            if (!events.empty() || timeoutMs == 0) return;
+            int left = timeoutMs;
+            if (timeoutMs != kWaitForever) {
+                left = timeoutMs - static_cast<int>(sdl->GetTicks() - start);
+                if (left <= 0) return;
+            }
+            DisplayConnection::Woke woke = connection_.Wait(left);
+            if (woke == DisplayConnection::Woke::TimedOut) return;
+            // What arrived, or SDL's quit event for a Ctrl+C that cut the wait short.
+            sdl->PumpEvents();
+            TakeQueued(events);
+            if (woke == DisplayConnection::Woke::Interrupted) return;
         }
     }
 
@@ -213,6 +230,26 @@ public:
     uint32_t Now() override { return sdl->GetTicks(); }
 
 private:
+    // SDL's own wait, where the display's connection is not the host's to wait on.
+    void WaitInSdl(int timeoutMs, std::vector<HostEvent>& events) {
+        SDL_Event e;
+        bool got = timeoutMs == kWaitForever ? sdl->WaitEvent(&e) != 0
+                   : timeoutMs > 0           ? sdl->WaitEventTimeout(&e, timeoutMs) != 0
+                                             : sdl->PollEvent(&e) != 0;
+        while (got) {
+            Translate(e, events);
+            got = sdl->PollEvent(&e) != 0;
+        }
+    }
+
+    // The events SDL has taken in so far, without asking the display for more.
+    void TakeQueued(std::vector<HostEvent>& events) {
+        SDL_Event batch[16];
+        int got;
+        while ((got = sdl->PeepEvents(batch, 16, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
+            for (int i = 0; i < got; ++i) Translate(batch[i], events);
+    }
+
     // The window's own pixels, when they hold the screen's format; null
     // otherwise. SDL keeps them, and makes them anew after a resize.
     SDL_Surface* WindowPixelsNow() {
@@ -261,7 +298,7 @@ private:
 
     void Translate(const SDL_Event& e, std::vector<HostEvent>& events) {
         HostEvent h;
-        h.time = sdl->GetTicks();
+        h.time = e.common.timestamp;  // when SDL took it in, on SDL_GetTicks's clock
         switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -316,6 +353,7 @@ private:
     const char* setting_ = nullptr;  // GLYVANT_SCALE
     bool presented_ = false;         // the display has had the task's screen
     PresentMark mark_;
+    DisplayConnection connection_;  // open on X11: the host waits on it itself
 };
 
 // Made once and never destroyed: a preparation may still run on its own

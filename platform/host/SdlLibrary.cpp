@@ -21,6 +21,7 @@ bool Load(SdlLibrary& sdl, std::string& error) {
     sdl.name = reinterpret_cast<decltype(sdl.name)>(dlsym(library, "SDL_" #name));              \
     if (!sdl.name && !missing) missing = "SDL_" #name;
     GLYVANT_SDL_CALLS(GLYVANT_SDL_LOAD)
+    GLYVANT_SDL_LOAD(GetWindowWMInfo)
 #undef GLYVANT_SDL_LOAD
     if (missing) {
         error = std::string(kLibraryName) + " has no " + missing;

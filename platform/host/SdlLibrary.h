@@ -10,21 +10,27 @@
 
 #include <string>
 
+// SDL_syswm.h, which brings Xlib's macros with it, is included only where
+// the window's display is used (DisplayConnection.cpp).
+struct SDL_SysWMinfo;
+
 namespace platform::host {
 
-// Every SDL call the host makes, without its SDL_ prefix.
+// Every SDL call the host makes, without its SDL_ prefix (GetWindowWMInfo
+// apart, below).
 #define GLYVANT_SDL_CALLS(X)                                                                      \
     X(SetHint) X(Init) X(GetError) X(GetTicks) X(CreateWindow) X(ShowWindow) X(SetWindowSize)    \
     X(SetWindowPosition) X(SetWindowTitle) X(GetWindowDisplayIndex) X(GetDisplayUsableBounds)     \
     X(GetWindowBordersSize) X(CreateRenderer) X(CreateTexture) X(UpdateTexture) X(RenderClear)   \
     X(RenderCopy) X(RenderPresent) X(StartTextInput) X(WaitEvent) X(WaitEventTimeout) X(PollEvent)   \
     X(GetWindowSurface) X(UpdateWindowSurfaceRects) X(LockSurface)            \
-    X(UnlockSurface) X(GetCurrentVideoDriver)
+    X(UnlockSurface) X(GetCurrentVideoDriver) X(PumpEvents) X(PeepEvents)
 
 struct SdlLibrary {
 #define GLYVANT_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;
     GLYVANT_SDL_CALLS(GLYVANT_SDL_POINTER)
 #undef GLYVANT_SDL_POINTER
+    SDL_bool (*GetWindowWMInfo)(SDL_Window*, SDL_SysWMinfo*) = nullptr;
 };
 
 // The library's calls, loaded on the first call; null with a message in
