@@ -2,8 +2,8 @@
 
 #include "base/WriteWhole.h"
 #include "dos/DriveMap.h"
-#include "kernel/GuardedRead.h"
-#include "kernel/TempFiles.h"
+#include "files/GuardedRead.h"
+#include "files/TempNames.h"
 #include "trace/FileSteps.h"
 
 #include <algorithm>

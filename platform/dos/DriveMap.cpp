@@ -2,7 +2,7 @@
 
 #include "base/AsciiCase.h"
 #include "dos/CanonicalPath.h"
-#include "kernel/GuardedRead.h"
+#include "files/GuardedRead.h"
 
 #include <algorithm>
 #include <cstdlib>

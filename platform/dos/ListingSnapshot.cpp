@@ -4,8 +4,8 @@
 #include "trace/FileSteps.h"
 #include "dos/AliasStore.h"
 #include "dos/DosName.h"
-#include "kernel/GuardedRead.h"
-#include "kernel/TempFiles.h"
+#include "files/GuardedRead.h"
+#include "files/TempNames.h"
 
 #include <algorithm>
 #include <cerrno>

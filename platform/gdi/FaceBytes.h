@@ -12,7 +12,7 @@
 #include <string>
 
 #include "gdi/FontFileLimit.h"
-#include "kernel/GuardedOpen.h"
+#include "files/GuardedOpen.h"
 
 namespace platform::gdi {
 

@@ -11,7 +11,7 @@
 #include "dos/DosMachine.h"
 #include "gdi/FontTable.h"
 #include "gdi/FotFile.h"
-#include "kernel/GuardedRead.h"
+#include "files/GuardedRead.h"
 #include "trace/FaultState.h"
 #include "trace/TraceLog.h"
 

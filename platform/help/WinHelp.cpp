@@ -9,7 +9,7 @@
 #include "dos/DosMachine.h"
 #include "help/HelpFile.h"
 #include "help/HelpWindow.h"
-#include "kernel/GuardedRead.h"
+#include "files/GuardedRead.h"
 #include "trace/TraceLog.h"
 
 namespace platform::help {

@@ -4,7 +4,7 @@
 
 #include "base/WriteWhole.h"
 #include "dos/DosMachine.h"
-#include "kernel/GuardedRead.h"
+#include "files/GuardedRead.h"
 #include "kernel/HostWrite.h"
 #include "kernel/TempFiles.h"
 #include "trace/FileSteps.h"
