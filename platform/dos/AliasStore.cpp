@@ -1,7 +1,7 @@
 #include "dos/AliasStore.h"
 
 #include "base/WriteWhole.h"
-#include "dos/DriveMap.h"
+#include "DriveMap.h"
 #include "files/GuardedRead.h"
 #include "files/TempNames.h"
 #include "trace/FileSteps.h"

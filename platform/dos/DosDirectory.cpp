@@ -2,8 +2,8 @@
 // each drive's current directory.
 #include "dos/DosMachine.h"
 
-#include "dos/DosState.h"
-#include "dos/LinkFollower.h"
+#include "DosState.h"
+#include "LinkFollower.h"
 
 #include <windows.h>
 

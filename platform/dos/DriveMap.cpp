@@ -1,7 +1,7 @@
-#include "dos/DriveMap.h"
+#include "DriveMap.h"
 
 #include "base/AsciiCase.h"
-#include "dos/CanonicalPath.h"
+#include "CanonicalPath.h"
 #include "files/GuardedRead.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Host path translation and drive roots for tests and tools.
 #include <platform_ext.h>
 
-#include "dos/CanonicalPath.h"
+#include "CanonicalPath.h"
 #include "dos/DosMachine.h"
-#include "dos/DosState.h"
+#include "DosState.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "dos/ListingSnapshot.h"
+#include "ListingSnapshot.h"
 
 #include "base/WriteWhole.h"
 #include "trace/FileSteps.h"
 #include "dos/AliasStore.h"
-#include "dos/DosName.h"
+#include "DosName.h"
 #include "files/GuardedRead.h"
 #include "files/TempNames.h"
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "gdi/FontFileLimit.h"
+#include "FontFileLimit.h"
 #include "files/GuardedOpen.h"
 
 namespace platform::gdi {

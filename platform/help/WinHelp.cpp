@@ -7,8 +7,8 @@
 #include <string>
 
 #include "dos/DosMachine.h"
-#include "help/HelpFile.h"
-#include "help/HelpWindow.h"
+#include "HelpFile.h"
+#include "HelpWindow.h"
 #include "files/GuardedRead.h"
 #include "trace/TraceLog.h"
 

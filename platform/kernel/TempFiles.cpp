@@ -4,7 +4,7 @@
 
 #include "dos/AliasStore.h"
 #include "dos/DosMachine.h"
-#include "kernel/TempFolderRecord.h"
+#include "TempFolderRecord.h"
 #include "trace/FaultState.h"
 #include "trace/FileSteps.h"
 

@@ -1,4 +1,4 @@
-#include "kernel/TempFolderRecord.h"
+#include "TempFolderRecord.h"
 
 #include <platform_ext.h>
 
