@@ -1,6 +1,6 @@
 // Fuzzes the INI text model: any bytes parse and serialise back unchanged,
 // and after every edit the serialised text parses to the same lookups.
-#include "../platform/kernel/IniDocument.h"
+#include "kernel/IniDocument.h"
 
 #include <cstddef>
 #include <cstdint>

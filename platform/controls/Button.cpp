@@ -1,6 +1,6 @@
 #include "controls/Button.h"
 
-#include "controls/ControlDrawing.h"
+#include "ControlDrawing.h"
 #include "user/ControlClass.h"
 #include "user/WindowData.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "controls/ControlProc.h"
+#include "ControlProc.h"
 #include "controls/ListBox.h"
 #include "user/ControlClass.h"
 #include "user/WindowData.h"

@@ -1,4 +1,4 @@
-#include "controls/ControlDrawing.h"
+#include "ControlDrawing.h"
 
 namespace platform::controls {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/AsciiCase.h"
-#include "controls/ControlDrawing.h"
-#include "controls/EditBuffer.h"
+#include "ControlDrawing.h"
+#include "EditBuffer.h"
 #include "user/ControlClass.h"
 #include "user/WindowData.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/AsciiCase.h"
-#include "controls/ControlProc.h"
-#include "controls/ListBoxDir.h"
+#include "ControlProc.h"
+#include "ListBoxDir.h"
 #include "user/ControlClass.h"
 #include "user/WindowData.h"
 

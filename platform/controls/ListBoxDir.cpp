@@ -1,4 +1,4 @@
-#include "controls/ListBoxDir.h"
+#include "ListBoxDir.h"
 
 
 #include "base/AsciiCase.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "controls/ControlDrawing.h"
+#include "ControlDrawing.h"
 #include "user/ControlClass.h"
 #include "user/WindowData.h"
 

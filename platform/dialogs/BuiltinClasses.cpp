@@ -9,7 +9,7 @@
 #include "controls/Edit.h"
 #include "controls/ListBox.h"
 #include "controls/Static.h"
-#include "dialogs/DialogClass.h"
+#include "DialogClass.h"
 #include "user/ControlClass.h"
 
 namespace platform::user {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "dialogs/DialogClass.h"
-#include "dialogs/DialogFocus.h"
-#include "dialogs/DialogRecord.h"
-#include "dialogs/ModalLoop.h"
+#include "DialogClass.h"
+#include "DialogFocus.h"
+#include "DialogRecord.h"
+#include "ModalLoop.h"
 #include "res/ResourceLookup.h"
 
 namespace platform::dialogs {

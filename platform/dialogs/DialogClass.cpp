@@ -1,9 +1,9 @@
-#include "dialogs/DialogClass.h"
+#include "DialogClass.h"
 
 #include <windows.h>
 
-#include "dialogs/DialogFocus.h"
-#include "dialogs/DialogRecord.h"
+#include "DialogFocus.h"
+#include "DialogRecord.h"
 #include "user/ControlClass.h"
 
 namespace platform::dialogs {

@@ -1,6 +1,6 @@
-#include "dialogs/DialogFocus.h"
+#include "DialogFocus.h"
 
-#include "dialogs/DialogRecord.h"
+#include "DialogRecord.h"
 
 namespace platform::dialogs {
 

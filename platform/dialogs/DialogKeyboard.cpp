@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/AsciiCase.h"
-#include "dialogs/DialogFocus.h"
-#include "dialogs/DialogRecord.h"
+#include "DialogFocus.h"
+#include "DialogRecord.h"
 
 namespace platform::dialogs {
 

@@ -1,4 +1,4 @@
-#include "dialogs/DialogRecord.h"
+#include "DialogRecord.h"
 
 #include "user/WindowData.h"
 

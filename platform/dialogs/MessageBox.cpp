@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/DialogClass.h"
-#include "dialogs/DialogFocus.h"
-#include "dialogs/DialogRecord.h"
-#include "dialogs/MessageIcons.h"
-#include "dialogs/ModalLoop.h"
+#include "DialogClass.h"
+#include "DialogFocus.h"
+#include "DialogRecord.h"
+#include "MessageIcons.h"
+#include "ModalLoop.h"
 #include "user/WindowData.h"
 
 namespace platform::dialogs {

@@ -1,4 +1,4 @@
-#include "dialogs/MessageIcons.h"
+#include "MessageIcons.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "dialogs/ModalLoop.h"
+#include "ModalLoop.h"
 
-#include "dialogs/DialogFocus.h"
-#include "dialogs/DialogRecord.h"
+#include "DialogFocus.h"
+#include "DialogRecord.h"
 
 namespace platform::dialogs {
 

@@ -1,8 +1,9 @@
 #include "dos/AliasStore.h"
 
-#include "dos/DriveMap.h"
-#include "dos/StoreFile.h"
-#include "kernel/GuardedRead.h"
+#include "DriveMap.h"
+#include "StoreFile.h"
+#include "files/GuardedRead.h"
+#include "files/TempNames.h"
 #include "trace/FileSteps.h"
 
 #include <algorithm>

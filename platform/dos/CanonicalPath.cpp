@@ -1,4 +1,4 @@
-#include "dos/CanonicalPath.h"
+#include "CanonicalPath.h"
 
 #include <cstdio>
 #include <cstdlib>

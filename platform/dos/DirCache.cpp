@@ -1,8 +1,8 @@
-#include "dos/DirCache.h"
+#include "DirCache.h"
 
 #include "dos/AliasStore.h"
-#include "dos/DosName.h"
-#include "dos/ListingSnapshot.h"
+#include "DosName.h"
+#include "ListingSnapshot.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #ifndef GLYVANT_PLATFORM_DIR_CACHE_H
 #define GLYVANT_PLATFORM_DIR_CACHE_H
 
-#include "dos/NameIndex.h"
+#include "NameIndex.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "dos/DosMachine.h"
 
 #include "base/AsciiCase.h"
-#include "dos/DosState.h"
-#include "dos/LinkFollower.h"
+#include "DosState.h"
+#include "LinkFollower.h"
 
 #include <windows.h>
 

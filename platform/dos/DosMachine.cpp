@@ -1,8 +1,8 @@
-#include "dos/DosState.h"
+#include "DosState.h"
 
-#include "dos/CanonicalPath.h"
-#include "dos/DosName.h"
-#include "dos/LinkFollower.h"
+#include "CanonicalPath.h"
+#include "DosName.h"
+#include "LinkFollower.h"
 
 #include <algorithm>
 #include <cstdlib>

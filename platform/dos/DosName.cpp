@@ -1,4 +1,4 @@
-#include "dos/DosName.h"
+#include "DosName.h"
 
 #include "base/AsciiCase.h"
 

@@ -3,9 +3,9 @@
 #ifndef GLYVANT_PLATFORM_DOS_STATE_H
 #define GLYVANT_PLATFORM_DOS_STATE_H
 
-#include "dos/DirCache.h"
-#include "dos/DriveMap.h"
-#include "dos/FolderMemo.h"
+#include "DirCache.h"
+#include "DriveMap.h"
+#include "FolderMemo.h"
 
 #include <string>
 #include <vector>

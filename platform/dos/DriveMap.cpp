@@ -1,8 +1,8 @@
-#include "dos/DriveMap.h"
+#include "DriveMap.h"
 
 #include "base/AsciiCase.h"
-#include "dos/CanonicalPath.h"
-#include "kernel/GuardedRead.h"
+#include "CanonicalPath.h"
+#include "files/GuardedRead.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "dos/FolderMemo.h"
+#include "FolderMemo.h"
 
-#include "dos/DosState.h"
+#include "DosState.h"
 
 namespace platform::dos {
 

@@ -9,8 +9,8 @@
 #ifndef GLYVANT_PLATFORM_FOLDER_MEMO_H
 #define GLYVANT_PLATFORM_FOLDER_MEMO_H
 
-#include "dos/DirCache.h"
-#include "dos/DriveMap.h"
+#include "DirCache.h"
+#include "DriveMap.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
 // Host path translation and drive roots for tests and tools.
 #include <platform_ext.h>
 
-#include "dos/CanonicalPath.h"
+#include "CanonicalPath.h"
 #include "dos/DosMachine.h"
-#include "dos/DosState.h"
-#include "dos/DriveMap.h"
+#include "DosState.h"
+#include "DriveMap.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "dos/LinkFollower.h"
+#include "LinkFollower.h"
 
 #include <algorithm>
 #include <string_view>

@@ -10,7 +10,7 @@
 #ifndef GLYVANT_PLATFORM_LINK_FOLLOWER_H
 #define GLYVANT_PLATFORM_LINK_FOLLOWER_H
 
-#include "dos/DirCache.h"
+#include "DirCache.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,10 @@
-#include "dos/ListingSnapshot.h"
+#include "ListingSnapshot.h"
 
 #include "dos/AliasStore.h"
-#include "dos/DosName.h"
-#include "dos/StoreFile.h"
-#include "kernel/GuardedRead.h"
+#include "DosName.h"
+#include "StoreFile.h"
+#include "files/GuardedRead.h"
+#include "files/TempNames.h"
 
 #include <algorithm>
 #include <cerrno>

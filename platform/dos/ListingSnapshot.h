@@ -9,7 +9,7 @@
 #ifndef GLYVANT_PLATFORM_LISTING_SNAPSHOT_H
 #define GLYVANT_PLATFORM_LISTING_SNAPSHOT_H
 
-#include "dos/DirCache.h"
+#include "DirCache.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "dos/NameIndex.h"
+#include "NameIndex.h"
 
 #include <cstring>
 

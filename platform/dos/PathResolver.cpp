@@ -5,9 +5,9 @@
 
 #include "base/AsciiCase.h"
 #include "dos/CriticalError.h"
-#include "dos/DosName.h"
-#include "dos/DosState.h"
-#include "dos/LinkFollower.h"
+#include "DosName.h"
+#include "DosState.h"
+#include "LinkFollower.h"
 #include "trace/FaultState.h"
 
 #include <windows.h>

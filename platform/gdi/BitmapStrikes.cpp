@@ -17,8 +17,8 @@
 #include <tuple>
 
 #include "base/AsciiCase.h"
-#include "gdi/BitmapStrikes.h"
-#include "gdi/FreeTypeHost.h"
+#include "BitmapStrikes.h"
+#include "FreeTypeHost.h"
 
 namespace platform::gdi {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gdi/Colors.h"
-#include "gdi/GdiObjects.h"
+#include "GdiObjects.h"
 #include "trace/TraceLog.h"
 
 namespace platform::gdi {

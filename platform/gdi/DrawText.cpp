@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/TextRun.h"
+#include "TextRun.h"
 #include "trace/TraceLog.h"
 
 using namespace platform::gdi;

@@ -1,9 +1,9 @@
-#include "gdi/FaceBytes.h"
+#include "FaceBytes.h"
 
 #include <map>
 #include <memory>
 
-#include "gdi/FreeTypeHost.h"
+#include "FreeTypeHost.h"
 #include "trace/TraceLog.h"
 
 namespace platform::gdi {

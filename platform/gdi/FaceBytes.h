@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "gdi/FontFileLimit.h"
-#include "kernel/GuardedOpen.h"
+#include "FontFileLimit.h"
+#include "files/GuardedOpen.h"
 
 namespace platform::gdi {
 

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "gdi/TextRun.h"
+#include "TextRun.h"
 #include "trace/TraceLog.h"
 
 using namespace platform::gdi;

@@ -3,7 +3,7 @@
 // runs when text is first drawn or measured with them.
 #include <cstring>
 
-#include "gdi/GdiObjects.h"
+#include "GdiObjects.h"
 #include "trace/TraceLog.h"
 
 using namespace platform::gdi;

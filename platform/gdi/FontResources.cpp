@@ -1,6 +1,6 @@
 // CreateScalableFontResource, AddFontResource and RemoveFontResource over
 // the .FOT format and the font table.
-#include "gdi/FontResources.h"
+#include "FontResources.h"
 
 #include <windows.h>
 
@@ -9,9 +9,9 @@
 
 #include "base/AsciiCase.h"
 #include "dos/DosMachine.h"
-#include "gdi/FontTable.h"
-#include "gdi/FotFile.h"
-#include "kernel/GuardedRead.h"
+#include "FontTable.h"
+#include "FotFile.h"
+#include "files/GuardedRead.h"
 #include "trace/FaultState.h"
 #include "trace/TraceLog.h"
 

@@ -7,7 +7,7 @@
 
 #include "base/AsciiCase.h"
 #include "dos/DosMachine.h"
-#include "gdi/FontResources.h"
+#include "FontResources.h"
 #include "kernel/ProfileCache.h"
 
 namespace platform::gdi {

@@ -3,8 +3,8 @@
 #include FT_FREETYPE_H
 #include FT_SFNT_NAMES_H
 
-#include "gdi/FontResources.h"
-#include "gdi/FreeTypeHost.h"
+#include "FontResources.h"
+#include "FreeTypeHost.h"
 
 namespace platform::gdi {
 namespace {

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "dos/DosMachine.h"
-#include "gdi/FontResources.h"
+#include "FontResources.h"
 #include "kernel/HostWrite.h"
 #include "kernel/ScratchFolder.h"
 #include "kernel/TempFiles.h"

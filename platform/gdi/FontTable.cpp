@@ -1,4 +1,4 @@
-#include "gdi/FontTable.h"
+#include "FontTable.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -8,8 +8,8 @@
 
 #include "base/AsciiCase.h"
 #include "dos/DosMachine.h"
-#include "gdi/FontResources.h"
-#include "gdi/FreeTypeHost.h"
+#include "FontResources.h"
+#include "FreeTypeHost.h"
 #include "kernel/MachineReset.h"
 
 namespace platform::gdi {

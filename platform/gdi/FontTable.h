@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/BitmapStrikes.h"
+#include "BitmapStrikes.h"
 
 namespace platform::gdi {
 

@@ -1,4 +1,4 @@
-#include "gdi/FotFile.h"
+#include "FotFile.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "gdi/FreeTypeHost.h"
+#include "FreeTypeHost.h"
 
 #include <algorithm>
 #include <deque>

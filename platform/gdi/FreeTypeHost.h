@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "gdi/FaceBytes.h"
+#include "FaceBytes.h"
 
 namespace platform::gdi {
 

@@ -1,4 +1,4 @@
-#include "gdi/GdiObjects.h"
+#include "GdiObjects.h"
 
 #include <cstring>
 #include <vector>

@@ -2,7 +2,7 @@
 // that a program can tell whether a font's glyphs can be drawn at all.
 #include <cstring>
 
-#include "gdi/TextRun.h"
+#include "TextRun.h"
 #include "trace/TraceLog.h"
 
 using namespace platform::gdi;

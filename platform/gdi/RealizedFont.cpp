@@ -1,4 +1,4 @@
-#include "gdi/RealizedFont.h"
+#include "RealizedFont.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -14,7 +14,7 @@
 #include <set>
 
 #include "base/AsciiCase.h"
-#include "gdi/FreeTypeHost.h"
+#include "FreeTypeHost.h"
 #include "trace/TraceLog.h"
 
 namespace platform::gdi {

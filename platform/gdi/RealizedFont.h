@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/FontTable.h"
+#include "FontTable.h"
 
 struct FT_FaceRec_;
 

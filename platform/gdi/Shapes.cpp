@@ -3,7 +3,7 @@
 
 #include "gdi/Colors.h"
 #include "gdi/DeviceContexts.h"
-#include "gdi/GdiObjects.h"
+#include "GdiObjects.h"
 
 using namespace platform::gdi;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "gdi/BitmapStrikes.h"
+#include "BitmapStrikes.h"
 
 namespace platform::gdi {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "gdi/Colors.h"
-#include "gdi/TextRun.h"
+#include "TextRun.h"
 #include "trace/TraceLog.h"
 
 using namespace platform::gdi;

@@ -1,9 +1,9 @@
-#include "gdi/TextRun.h"
+#include "TextRun.h"
 
 #include <algorithm>
 
 #include "gdi/Colors.h"
-#include "gdi/GdiObjects.h"
+#include "GdiObjects.h"
 
 namespace platform::gdi {
 namespace {

@@ -4,7 +4,7 @@
 #define GLYVANT_PLATFORM_GDI_TEXT_RUN_H
 
 #include "gdi/DeviceContexts.h"
-#include "gdi/RealizedFont.h"
+#include "RealizedFont.h"
 
 namespace platform::gdi {
 

@@ -13,7 +13,7 @@
 // without regard to case. Nothing is refused: a link to a missing topic, an
 // unclosed "[[", an unknown "@" line or control characters stay as plain
 // text and each is reported in HelpDocument::problems.
-#include "help/HelpFile.h"
+#include "HelpFile.h"
 
 #include <cctype>
 #include <string>

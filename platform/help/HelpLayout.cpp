@@ -1,4 +1,4 @@
-#include "help/HelpLayout.h"
+#include "HelpLayout.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "help/HelpFile.h"
+#include "HelpFile.h"
 
 namespace platform::help {
 

@@ -1,10 +1,10 @@
-#include "help/HelpWindow.h"
+#include "HelpWindow.h"
 
 #include <algorithm>
 #include <memory>
 #include <utility>
 
-#include "help/HelpLayout.h"
+#include "HelpLayout.h"
 #include "user/ControlClass.h"
 
 namespace platform::help {

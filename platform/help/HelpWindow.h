@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "help/HelpFile.h"
+#include "HelpFile.h"
 
 namespace platform::help {
 

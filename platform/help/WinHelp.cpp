@@ -7,9 +7,9 @@
 #include <string>
 
 #include "dos/DosMachine.h"
-#include "help/HelpFile.h"
-#include "help/HelpWindow.h"
-#include "kernel/GuardedRead.h"
+#include "HelpFile.h"
+#include "HelpWindow.h"
+#include "files/GuardedRead.h"
 #include "trace/TraceLog.h"
 
 namespace platform::help {

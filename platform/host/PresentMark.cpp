@@ -1,4 +1,4 @@
-#include "host/PresentMark.h"
+#include "PresentMark.h"
 
 #include <fcntl.h>
 #include <time.h>

@@ -1,4 +1,4 @@
-#include "host/ScaleChoice.h"
+#include "ScaleChoice.h"
 
 #include "gdi/Surface.h"
 

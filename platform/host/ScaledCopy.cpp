@@ -1,4 +1,4 @@
-#include "host/ScaledCopy.h"
+#include "ScaledCopy.h"
 
 #include <algorithm>
 #include <cstring>

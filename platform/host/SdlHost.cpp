@@ -10,10 +10,10 @@
 
 #include "host/DisplayConnection.h"
 #include "host/Host.h"
-#include "host/PresentMark.h"
-#include "host/ScaledCopy.h"
-#include "host/SdlLibrary.h"
-#include "host/ScaleChoice.h"
+#include "PresentMark.h"
+#include "ScaledCopy.h"
+#include "SdlLibrary.h"
+#include "ScaleChoice.h"
 
 namespace platform::host {
 namespace {

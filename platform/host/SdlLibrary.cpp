@@ -1,4 +1,4 @@
-#include "host/SdlLibrary.h"
+#include "SdlLibrary.h"
 
 #include <dlfcn.h>
 

@@ -3,12 +3,12 @@
 #include <windows.h>
 
 #include "dos/DosMachine.h"
-#include "kernel/FileTable.h"
+#include "FileTable.h"
 #include "kernel/HostWrite.h"
-#include "kernel/RegionLocks.h"
-#include "kernel/RenameFile.h"
+#include "RegionLocks.h"
+#include "RenameFile.h"
 #include "kernel/ScratchFolder.h"
-#include "kernel/TempFile.h"
+#include "TempFile.h"
 #include "trace/FileSteps.h"
 #include "trace/TraceLog.h"
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "dos/DosMachine.h"
-#include "kernel/FileTable.h"
+#include "FileTable.h"
 #include "trace/FaultState.h"
 #include "trace/FileSteps.h"
 #include "trace/TraceLog.h"

@@ -1,4 +1,4 @@
-#include "kernel/FileTable.h"
+#include "FileTable.h"
 
 #include <windows.h>
 

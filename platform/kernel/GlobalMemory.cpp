@@ -1,4 +1,4 @@
-#include "kernel/GlobalMemory.h"
+#include "GlobalMemory.h"
 
 #include <windows.h>
 

@@ -7,9 +7,9 @@
 
 #include "dos/CriticalError.h"
 #include "dos/DosMachine.h"
-#include "kernel/FileTable.h"
-#include "kernel/GlobalMemory.h"
-#include "kernel/Places.h"
+#include "FileTable.h"
+#include "GlobalMemory.h"
+#include "Places.h"
 #include "kernel/TempFiles.h"
 #include "trace/FileSteps.h"
 

@@ -1,4 +1,4 @@
-#include "kernel/Places.h"
+#include "Places.h"
 
 #include <platform_ext.h>
 #include <windows.h>

@@ -1,6 +1,6 @@
 #include "kernel/ProfileCache.h"
 
-#include "kernel/GuardedOpen.h"
+#include "files/GuardedOpen.h"
 #include "kernel/MachineReset.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "kernel/ProfileFile.h"
 
-#include "kernel/GuardedRead.h"
+#include "files/GuardedRead.h"
 #include "kernel/HostWrite.h"
 #include "kernel/TempFiles.h"
 #include "trace/FileSteps.h"

@@ -1,8 +1,8 @@
-#include "kernel/RegionLocks.h"
+#include "RegionLocks.h"
 
 #include <windows.h>
 
-#include "kernel/FileTable.h"
+#include "FileTable.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,9 +1,9 @@
-#include "kernel/RenameFile.h"
+#include "RenameFile.h"
 
 #include <windows.h>
 
 #include "dos/DosMachine.h"
-#include "kernel/FileTable.h"
+#include "FileTable.h"
 #include "kernel/HostWrite.h"
 #include "trace/FileSteps.h"
 

@@ -1,10 +1,10 @@
-#include "kernel/TempFile.h"
+#include "TempFile.h"
 
 #include <windows.h>
 
 #include "base/AsciiCase.h"
 #include "dos/DosMachine.h"
-#include "kernel/FileTable.h"
+#include "FileTable.h"
 #include "kernel/TempFiles.h"
 #include "trace/FileSteps.h"
 

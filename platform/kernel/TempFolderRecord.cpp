@@ -1,10 +1,10 @@
-#include "kernel/TempFolderRecord.h"
+#include "TempFolderRecord.h"
 
 #include <platform_ext.h>
 
 #include "base/WriteWhole.h"
 #include "dos/DosMachine.h"
-#include "kernel/GuardedRead.h"
+#include "files/GuardedRead.h"
 #include "kernel/HostWrite.h"
 #include "kernel/TempFiles.h"
 #include "trace/FileSteps.h"

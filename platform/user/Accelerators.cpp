@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "res/ResourceLookup.h"
-#include "user/UserState.h"
+#include "UserState.h"
 
 namespace {
 

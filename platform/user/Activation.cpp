@@ -1,8 +1,8 @@
 // Activation and the focus: one active top-level window, WM_NCACTIVATE and
 // WM_ACTIVATE to the one losing and the one gaining, then the focus.
-#include "user/Activation.h"
-#include "user/Tracking.h"
-#include "user/UserState.h"
+#include "Activation.h"
+#include "Tracking.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

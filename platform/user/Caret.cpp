@@ -4,11 +4,11 @@
 // blink again, so it stays lit while the user types or moves it. It is drawn
 // over the composed screen rather than into the window's pixels, so the
 // window's painting never has to hide it.
-#include "user/Caret.h"
+#include "Caret.h"
 
 #include <algorithm>
 
-#include "user/Timers.h"
+#include "Timers.h"
 
 namespace platform::user {
 namespace {

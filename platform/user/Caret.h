@@ -4,7 +4,7 @@
 #define GLYVANT_PLATFORM_USER_CARET_H
 
 #include "gdi/Surface.h"
-#include "user/UserState.h"
+#include "UserState.h"
 
 namespace platform::user {
 

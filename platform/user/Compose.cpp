@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "gdi/Colors.h"
-#include "user/Caret.h"
-#include "user/Tracking.h"
-#include "user/UserState.h"
+#include "Caret.h"
+#include "Tracking.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

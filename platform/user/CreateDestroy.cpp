@@ -6,12 +6,12 @@
 
 #include "trace/FaultState.h"
 #include "trace/TraceLog.h"
-#include "user/Caret.h"
-#include "user/FrameMetrics.h"
-#include "user/ScrollBars.h"
-#include "user/Timers.h"
-#include "user/WindowClasses.h"
-#include "user/UserState.h"
+#include "Caret.h"
+#include "FrameMetrics.h"
+#include "ScrollBars.h"
+#include "Timers.h"
+#include "WindowClasses.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

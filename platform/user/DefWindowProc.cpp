@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "user/FrameMetrics.h"
-#include "user/FramePainter.h"
-#include "user/Keyboard.h"
-#include "user/ScrollBars.h"
-#include "user/Tracking.h"
-#include "user/UserState.h"
+#include "FrameMetrics.h"
+#include "FramePainter.h"
+#include "Keyboard.h"
+#include "ScrollBars.h"
+#include "Tracking.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

@@ -1,7 +1,7 @@
 // Moving between the controls of any parent window: tab stops, groups, ids.
 #include <algorithm>
 
-#include "user/UserState.h"
+#include "UserState.h"
 
 using namespace platform::user;
 

@@ -1,4 +1,4 @@
-#include "user/FrameMetrics.h"
+#include "FrameMetrics.h"
 
 namespace platform::user {
 

@@ -1,11 +1,11 @@
-#include "user/FramePainter.h"
+#include "FramePainter.h"
 
 #include <algorithm>
 
-#include "user/FrameMetrics.h"
-#include "user/ScrollBars.h"
-#include "user/Tracking.h"
-#include "user/UserState.h"
+#include "FrameMetrics.h"
+#include "ScrollBars.h"
+#include "Tracking.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

@@ -1,8 +1,8 @@
 // Window rectangles: moving, sizing, z-order, coordinates, frame adjustment.
 #include <algorithm>
 
-#include "user/FrameMetrics.h"
-#include "user/UserState.h"
+#include "FrameMetrics.h"
+#include "UserState.h"
 
 namespace platform::user {
 

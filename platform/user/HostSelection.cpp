@@ -13,7 +13,7 @@
 #include "host/Host.h"
 #include "host/SessionBus.h"
 #include "platform_ext.h"
-#include "user/UserState.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

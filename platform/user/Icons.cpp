@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "res/ResourceLookup.h"
-#include "user/WindowClasses.h"
+#include "WindowClasses.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // it (or the capture), with hit testing, mouse activation and double clicks.
 #include <cstdlib>
 
-#include "user/Keyboard.h"
-#include "user/ScrollBars.h"
-#include "user/Tracking.h"
-#include "user/UserState.h"
+#include "Keyboard.h"
+#include "ScrollBars.h"
+#include "Tracking.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

@@ -1,10 +1,10 @@
-#include "user/Keyboard.h"
+#include "Keyboard.h"
 
 #include <array>
 #include <cstdint>
 
 #include "base/AsciiCase.h"
-#include "user/UserState.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

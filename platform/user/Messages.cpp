@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "trace/TraceLog.h"
-#include "user/ProcedureValues.h"
-#include "user/UserState.h"
+#include "ProcedureValues.h"
+#include "UserState.h"
 
 namespace platform::user {
 

@@ -5,8 +5,8 @@
 
 #include "gdi/PngWriter.h"
 #include "host/OffscreenHost.h"
-#include "user/Keyboard.h"
-#include "user/UserState.h"
+#include "Keyboard.h"
+#include "UserState.h"
 
 namespace platform::offscreen {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "gdi/Colors.h"
 #include "trace/TraceLog.h"
-#include "user/UserState.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

@@ -1,4 +1,4 @@
-#include "user/ProcedureValues.h"
+#include "ProcedureValues.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -15,9 +15,9 @@
 #include <thread>
 
 #include "trace/TraceLog.h"
-#include "user/Keyboard.h"
-#include "user/Timers.h"
-#include "user/UserState.h"
+#include "Keyboard.h"
+#include "Timers.h"
+#include "UserState.h"
 
 namespace platform::user {
 

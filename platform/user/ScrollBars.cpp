@@ -3,12 +3,12 @@
 // down repeats its scroll code while the mouse stays on it: first after
 // kRepeatFirstMs, then every kRepeatEveryMs; a page area stops once the
 // thumb has come under the mouse.
-#include "user/ScrollBars.h"
+#include "ScrollBars.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "user/Timers.h"
+#include "Timers.h"
 #include "user/WindowData.h"
 
 namespace platform::user {

@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include "host/Host.h"
-#include "user/UserState.h"
+#include "UserState.h"
 
 namespace platform::user {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "trace/TraceLog.h"
-#include "user/UserState.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

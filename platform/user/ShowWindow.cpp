@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "trace/TraceLog.h"
-#include "user/Activation.h"
-#include "user/FrameMetrics.h"
-#include "user/UserState.h"
+#include "Activation.h"
+#include "FrameMetrics.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "base/AsciiCase.h"
-#include "user/FrameMetrics.h"
-#include "user/FramePainter.h"
-#include "user/Keyboard.h"
-#include "user/Tracking.h"
-#include "user/WindowClasses.h"
-#include "user/UserState.h"
+#include "FrameMetrics.h"
+#include "FramePainter.h"
+#include "Keyboard.h"
+#include "Tracking.h"
+#include "WindowClasses.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

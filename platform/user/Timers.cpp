@@ -3,12 +3,12 @@
 // asks for WM_TIMER only once it holds nothing else, and a timer that missed
 // several periods meanwhile still gives one message, its next period counted
 // on from the beat it kept.
-#include "user/Timers.h"
+#include "Timers.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "user/UserState.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

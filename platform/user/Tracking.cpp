@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "gdi/Colors.h"
-#include "user/FrameMetrics.h"
-#include "user/Keyboard.h"
-#include "user/Tracking.h"
-#include "user/UserState.h"
+#include "FrameMetrics.h"
+#include "Keyboard.h"
+#include "Tracking.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

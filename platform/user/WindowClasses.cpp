@@ -1,4 +1,4 @@
-#include "user/WindowClasses.h"
+#include "WindowClasses.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/AsciiCase.h"
-#include "user/UserState.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "user/ControlClass.h"
-#include "user/UserState.h"
+#include "UserState.h"
 
 namespace platform::user {
 

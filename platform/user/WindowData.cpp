@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "user/UserState.h"
+#include "UserState.h"
 
 namespace platform::user {
 namespace {

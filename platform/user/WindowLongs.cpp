@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "trace/TraceLog.h"
-#include "user/ProcedureValues.h"
-#include "user/UserState.h"
+#include "ProcedureValues.h"
+#include "UserState.h"
 
 using namespace platform::user;
 namespace trace = platform::trace;

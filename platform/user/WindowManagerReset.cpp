@@ -1,9 +1,9 @@
 // The window manager back to where a task starts: no windows, an empty
 // queue, nothing active, focused, captured, dragged or held.
-#include "user/Caret.h"
-#include "user/Keyboard.h"
-#include "user/Timers.h"
-#include "user/UserState.h"
+#include "Caret.h"
+#include "Keyboard.h"
+#include "Timers.h"
+#include "UserState.h"
 
 namespace platform::user {
 

@@ -1,7 +1,7 @@
 // The window tree: lookup of live windows, parents, siblings and rectangles.
 #include <algorithm>
 
-#include "user/UserState.h"
+#include "UserState.h"
 
 namespace platform::user {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/QevProfile.h"
+#include "tests/helpers/TracedCalls.h"
 
 namespace apptest {
 namespace {
@@ -62,8 +63,8 @@ TEST_F(BrowserTest, TheSampleIsDrawnInTheSizeTheSettingsGive) {
         Keys({{VK_MENU, 'F'}, {VK_HOME}}),
         WaitFor([] { return !Text(NameLine()).empty(); }),
         Check([&] {
-            for (const auto& e : platform::Trace())
-                if (e.call == "CreateFont" && e.text == Text(NameLine()).substr(1)) height = e.args[0];
+            for (const auto& e : testhelp::TracedCalls("CreateFont"))
+                if (e.text == Text(NameLine()).substr(1)) height = e.args[0];
         }),
         Quit(),
     });

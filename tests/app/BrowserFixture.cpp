@@ -13,6 +13,7 @@
 #include "controls/Static.h"
 #include "tests/helpers/MissingTool.h"
 #include "tests/helpers/HostFonts.h"
+#include "tests/helpers/TracedCalls.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int);
 
@@ -31,9 +32,9 @@ const char* const kFonts[] = {
 // is not the repainting of a line of the main window (static controls draw
 // word-wrapped too).
 std::string MessageText(const std::vector<std::string>& mainTexts) {
-    const auto& trace = platform::Trace();
-    for (auto e = trace.rbegin(); e != trace.rend(); ++e)
-        if (e->call == "DrawText" && e->args.size() == 6 && (e->args[5] & DT_WORDBREAK) &&
+    const auto drawn = testhelp::TracedCalls("DrawText");
+    for (auto e = drawn.rbegin(); e != drawn.rend(); ++e)
+        if (e->args.size() == 6 && (e->args[5] & DT_WORDBREAK) &&
             !e->text.empty() &&
             std::find(mainTexts.begin(), mainTexts.end(), e->text) == mainTexts.end())
             return e->text;

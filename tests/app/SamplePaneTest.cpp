@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/QevProfile.h"
+#include "tests/helpers/TracedCalls.h"
 
 namespace apptest {
 namespace {
@@ -17,8 +18,8 @@ TEST_F(BrowserTest, TheSampleIsDrawnWithoutPrefixCharacters) {
         Keys({{VK_MENU, 'F'}, {VK_HOME}}),
         WaitFor([] { return !Text(NameLine()).empty(); }),
         WaitFor([&] {
-            for (const auto& e : platform::Trace())
-                if (e.call == "DrawText" && e.text == "Fish && Chips & Peas") format = e.args[5];
+            for (const auto& e : testhelp::TracedCalls("DrawText"))
+                if (e.text == "Fish && Chips & Peas") format = e.args[5];
             return format != -1;
         }),
         Quit(),

@@ -17,6 +17,7 @@
 #include "tests/fonts/FontFixture.h"
 #include "tests/helpers/HostFonts.h"
 #include "tests/helpers/TempMachine.h"
+#include "tests/helpers/TracedCalls.h"
 
 namespace fontinstall {
 
@@ -48,12 +49,7 @@ inline std::string WinIniFont(const std::string& key) {
 }
 
 // The trace texts of one call, in order.
-inline std::vector<std::string> Calls(const std::string& call) {
-    std::vector<std::string> texts;
-    for (const auto& entry : platform::Trace())
-        if (entry.call == call) texts.push_back(entry.text);
-    return texts;
-}
+inline std::vector<std::string> Calls(const std::string& call) { return testhelp::TracedTexts(call); }
 
 inline LRESULT CALLBACK ListenerProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     return DefWindowProc(w, m, wp, lp);

@@ -20,6 +20,7 @@
 
 #include "tests/fonts/FontInstallFixture.h"
 #include "tests/helpers/StepList.h"
+#include "tests/helpers/TracedCalls.h"
 
 namespace fontinstall {
 namespace {
@@ -78,9 +79,8 @@ int Finish(pid_t child) {
 
 // The DOS call with this function number (AH) that succeeded, in the trace.
 bool DosCallSucceeded(WORD function) {
-    for (const auto& entry : platform::Trace())
-        if (entry.call == "DOS3Call" && !entry.args.empty() && (entry.args[0] >> 8) == function && entry.result == 0)
-            return true;
+    for (const auto& entry : testhelp::TracedCalls("DOS3Call"))
+        if (!entry.args.empty() && (entry.args[0] >> 8) == function && entry.result == 0) return true;
     return false;
 }
 

@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "tests/helpers/HostFonts.h"
+#include "tests/helpers/TracedCalls.h"
 
 namespace {
 
@@ -69,8 +70,7 @@ protected:
         if (wantFull) out.fullName = Checked(full, "full name");
         if (wantCopyright) out.copyright = Checked(copy, "copyright");
         size_t opened = 0;
-        for (const platform::TraceEntry& e : platform::Trace())
-            if (e.call == "_lopen" && e.result != HFILE_ERROR) ++opened;
+        for (const platform::TraceEntry& e : testhelp::TracedCalls("_lopen")) opened += e.result != HFILE_ERROR;
         EXPECT_EQ(opened, platform::TraceCount("_lclose")) << dos;
         return out;
     }

@@ -5,6 +5,7 @@
 
 #include "tests/fonts/FontFixture.h"
 #include "tests/helpers/TempMachine.h"
+#include "tests/helpers/TracedCalls.h"
 
 #include <platform_ext.h>
 
@@ -65,8 +66,7 @@ protected:
     // Every file opened was closed.
     static void ExpectClosed() {
         size_t opened = 0;
-        for (const platform::TraceEntry& e : platform::Trace())
-            if (e.call == "_lopen" && e.result != HFILE_ERROR) ++opened;
+        for (const platform::TraceEntry& e : testhelp::TracedCalls("_lopen")) opened += e.result != HFILE_ERROR;
         EXPECT_EQ(opened, platform::TraceCount("_lclose"));
     }
 };

@@ -8,6 +8,7 @@
 #include "framework/QevFrame.h"
 #include "framework/QevWindow.h"
 #include "framework/QevWindowRegistry.h"
+#include "tests/helpers/TracedCalls.h"
 
 #include <platform_ext.h>
 
@@ -153,12 +154,7 @@ inline void DrainQueue() {
 }
 
 // The recorded calls of one name.
-inline std::vector<platform::TraceEntry> Calls(const std::string& name) {
-    std::vector<platform::TraceEntry> out;
-    for (const platform::TraceEntry& e : platform::Trace())
-        if (e.call == name) out.push_back(e);
-    return out;
-}
+inline std::vector<platform::TraceEntry> Calls(const std::string& name) { return testhelp::TracedCalls(name); }
 
 // How many recorded messages ("msg" entries) carry this message number.
 inline size_t MessagesTraced(UINT message) {

@@ -8,6 +8,7 @@
 #include "controls/Button.h"
 #include "controls/Edit.h"
 #include "controls/Static.h"
+#include "tests/helpers/TracedCalls.h"
 
 namespace dirdialogtest {
 namespace {
@@ -28,9 +29,9 @@ HWND OwnedBox(HWND dialog) {
 // The text of a message box: the box measures and draws it word-wrapped, the
 // last such DrawText of the trace.
 std::string MessageText() {
-    const auto& trace = platform::Trace();
-    for (auto e = trace.rbegin(); e != trace.rend(); ++e)
-        if (e->call == "DrawText" && e->args.size() == 6 && (e->args[5] & DT_WORDBREAK))
+    const auto drawn = testhelp::TracedCalls("DrawText");
+    for (auto e = drawn.rbegin(); e != drawn.rend(); ++e)
+        if (e->args.size() == 6 && (e->args[5] & DT_WORDBREAK))
             return e->text;
     return "";
 }

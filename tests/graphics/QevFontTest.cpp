@@ -1,6 +1,7 @@
 // Font objects: the CreateFont arguments for each style, and the old font
 // deleted before a new one is asked for.
 #include "graphics/QevFont.h"
+#include "tests/helpers/TracedCalls.h"
 
 #include <platform_ext.h>
 
@@ -31,8 +32,8 @@ const FontCase fontCases[] = {
 // The last CreateFont call of the trace.
 platform::TraceEntry LastCreateFont() {
     const platform::TraceEntry* last = nullptr;
-    for (const platform::TraceEntry& e : platform::Trace())
-        if (e.call == "CreateFont") last = &e;
+    std::vector<platform::TraceEntry> created = testhelp::TracedCalls("CreateFont");
+    if (!created.empty()) last = &created.back();
     EXPECT_NE(last, nullptr);
     return last ? *last : platform::TraceEntry{};
 }

@@ -11,6 +11,7 @@
 
 #include "tests/helpers/TempMachine.h"
 #include "tests/support/StreamFixture.h"
+#include "tests/helpers/TracedCalls.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ TEST_F(DosServicesTest, EachServiceIsOneDosFunction) {
     DosUnlockRegion(HFILE(7), 0, 1);
     platform::TraceStop();
     std::vector<long> functions;
-    for (const platform::TraceEntry& entry : platform::Trace())
-        if (entry.call == "DOS3Call" && !entry.args.empty()) functions.push_back(entry.args[0]);
+    for (const platform::TraceEntry& entry : testhelp::TracedCalls("DOS3Call"))
+        if (!entry.args.empty()) functions.push_back(entry.args[0]);
     EXPECT_EQ(functions, (std::vector<long>{0x1900, 0x4700, 0x4100, 0x6800, 0x5C00, 0x5C01}));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/StreamFixture.h"
+#include "tests/helpers/TracedCalls.h"
 
 namespace {
 
@@ -63,10 +64,8 @@ TEST_F(FileStreamTest, ConstructorsSetTheCriticalErrorMode) {
     QevFileStream stream;
     platform::TraceStop();
     ASSERT_EQ(platform::TraceCount("SetErrorMode"), 1u);
-    for (const platform::TraceEntry& entry : platform::Trace())
-        if (entry.call == "SetErrorMode") {
-            EXPECT_EQ(entry.args.at(0), SEM_FAILCRITICALERRORS);
-        }
+    for (const platform::TraceEntry& entry : testhelp::TracedCalls("SetErrorMode"))
+        EXPECT_EQ(entry.args.at(0), SEM_FAILCRITICALERRORS);
     EXPECT_FALSE(stream.IsOk());  // no file yet
     EXPECT_EQ(stream.Status(), QevStatus::ErrNone);
     EXPECT_EQ(stream.BufferSize(), 512u);

@@ -1,7 +1,26 @@
-# Sourced by Glyvant's end-to-end scripts after start_xvfb: the checks, keys,
-# screenshots and picture probes they share, and starting and quitting the
-# program. Expects $out (the output folder, absolute) and $glyvant (the
-# program, absolute).
+# Sourced by Glyvant's end-to-end scripts first: the start they share (the
+# tools checked, a fresh output folder, a private display), the checks, keys,
+# screenshots and picture probes, and starting and quitting the program.
+# Starting the program expects $glyvant (the program, absolute).
+
+# e2e_setup OUT TOOL...: skips the run (status 77) when a tool is missing,
+# makes OUT afresh and sets $out to its absolute path.
+e2e_setup() {
+  dir=$1; shift
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "missing $tool"; exit 77; }
+  done
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  out=$(cd "$dir" && pwd)
+}
+absolute() { case $1 in /*) echo "$1" ;; *) echo "$(pwd)/$1" ;; esac; }
+# e2e_display [SCREEN]: a private virtual display for the run, stopped when
+# the script exits (tools/xvfb.sh).
+e2e_display() {
+  . "$(dirname "$0")/../xvfb.sh"
+  start_xvfb "$out" "$@"
+}
 
 pass() { printf "PASS: %s\n" "$1"; }
 fail() { printf "FAIL: %s\n" "$1"; exit 1; }

@@ -11,15 +11,10 @@
 # Under a sanitizer build any report on the program's error output fails.
 # Usage: e2e.sh GLYVANT OUTDIR. Exit 77 when Xvfb, xdotool or ImageMagick is missing.
 set -u
-glyvant=$1
-out=$2
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "missing $tool"; exit 77; }
-done
-case $glyvant in /*) ;; *) glyvant="$(pwd)/$glyvant" ;; esac
-rm -rf "$out"
+. "$(dirname "$0")/common.sh"
+glyvant=$(absolute "$1")
+e2e_setup "$2" Xvfb xdotool import convert
 mkdir -p "$out/xdg" "$out/fonts/more"
-out=$(cd "$out" && pwd)
 drive_c="$out/xdg/glyvant/c"
 
 # The fonts, under long host names; 'more' holds a file that is only named
@@ -33,10 +28,7 @@ cp "$dejavu/DejaVuSerif-Bold.ttf" "$out/fonts/DejaVu Serif Bold long name.ttf" &
   { echo "missing the DejaVu or Liberation fonts"; exit 77; }
 echo 'This file is named like a font but holds text.' >"$out/fonts/more/broken.ttf"
 
-. "$(dirname "$0")/../xvfb.sh"
-start_xvfb "$out"
-
-. "$(dirname "$0")/common.sh"
+e2e_display
 
 # ---- First start ----------------------------------------------------------------------
 # The sdl host's present mark (GLYVANT_MARK_PRESENT), which the start

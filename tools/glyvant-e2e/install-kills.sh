@@ -11,22 +11,15 @@
 # Each check prints PASS or FAIL; the first FAIL ends the run with 1.
 # Usage: install-kills.sh GLYVANT OUTDIR. Exit 77 when a tool or font is missing.
 set -u
-glyvant=$1
-out=$2
-for tool in Xvfb xdotool import convert compare sha256sum; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "missing $tool"; exit 77; }
-done
-case $glyvant in /*) ;; *) glyvant="$(pwd)/$glyvant" ;; esac
+. "$(dirname "$0")/common.sh"
+glyvant=$(absolute "$1")
 font=/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
+e2e_setup "$2" Xvfb xdotool import convert compare sha256sum
 [ -f "$font" ] || { echo "missing $font"; exit 77; }
-rm -rf "$out"
 mkdir -p "$out/xdg" "$out/work/download"
-out=$(cd "$out" && pwd)
 cp "$font" "$out/work/download/sans.ttf"
 
-. "$(dirname "$0")/../xvfb.sh"
-start_xvfb "$out"
-. "$(dirname "$0")/common.sh"
+e2e_display
 
 windows="$out/xdg/glyvant/c/windows"
 fonts_folder="$out/xdg/fonts"

@@ -8,19 +8,13 @@
 # Each check prints PASS or FAIL; the first FAIL ends the run with 1.
 # Usage: install.sh SOURCE_DIR BUILD_DIR OUTDIR. Exit 77 when a tool is missing.
 set -u
-src=$1 build=$2 out=$3
-for tool in Xvfb xdotool import convert desktop-file-validate appstreamcli; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "missing $tool"; exit 77; }
-done
-rm -rf "$out"
+. "$(dirname "$0")/common.sh"
+src=$1 build=$2
+e2e_setup "$3" Xvfb xdotool import convert desktop-file-validate appstreamcli
 mkdir -p "$out/prefix/share/keep" "$out/xdg" "$out/elsewhere" "$out/fonts"
-out=$(cd "$out" && pwd)
 prefix=$out/prefix
 echo 'a file of the prefix before the install' >"$prefix/share/keep/note"
 
-pass() { printf "PASS: %s\n" "$1"; }
-fail() { printf "FAIL: %s\n" "$1"; exit 1; }
-check() { what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
 listing() { (cd "$prefix" && find . | sort && cat share/keep/note); }
 
 listing >"$out/before.txt"
@@ -70,8 +64,7 @@ check "glyvant --version answers without a display" sh -c \
 cp /usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf "$out/fonts/"
 
 # The installed program on a virtual display, started from another folder.
-. "$src/tools/xvfb.sh"
-start_xvfb "$out"
+e2e_display
 # As the desktop starts it: the entry's command with %f the file handed over.
 exec_line=$(sed -n 's/^Exec=//p' "$entry" | sed "s|%f|$out/fonts/DejaVuSerif.ttf|")
 (cd "$out/elsewhere" && XDG_DATA_HOME="$out/xdg" GLYVANT_SCALE=1 timeout 60 $exec_line \

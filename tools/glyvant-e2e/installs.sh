@@ -16,15 +16,10 @@
 # Each check prints PASS or FAIL; the first FAIL ends the run with 1.
 # Usage: installs.sh GLYVANT OUTDIR. Exit 77 when a tool or font is missing.
 set -u
-glyvant=$1
-out=$2
-for tool in Xvfb xdotool import convert compare sha256sum; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "missing $tool"; exit 77; }
-done
-case $glyvant in /*) ;; *) glyvant="$(pwd)/$glyvant" ;; esac
-rm -rf "$out"
+. "$(dirname "$0")/common.sh"
+glyvant=$(absolute "$1")
+e2e_setup "$2" Xvfb xdotool import convert compare sha256sum
 mkdir -p "$out/xdg" "$out/work/fonts" "$out/work/other" "$out/elsewhere" "$out/damaged"
-out=$(cd "$out" && pwd)
 drive_c="$out/xdg/glyvant/c"
 
 # Long host names, so that the DOS view shows aliases: in fonts/ DEJAVU~1.TTF
@@ -39,9 +34,7 @@ cp "$dejavu/DejaVuSans.ttf" "$out/work/fonts/DejaVu Sans long.ttf" &&
   [ -f "$dejavu/DejaVuSans-Bold.ttf" ] ||
   { echo "missing the DejaVu or Liberation fonts"; exit 77; }
 
-. "$(dirname "$0")/../xvfb.sh"
-start_xvfb "$out"
-. "$(dirname "$0")/common.sh"
+e2e_display
 
 system="$drive_c/windows/system"
 windows="$drive_c/windows"

@@ -12,6 +12,7 @@
 #include "gdi/FotFile.h"
 #include "tests/helpers/HostFonts.h"
 #include "tests/helpers/StepList.h"
+#include "tests/helpers/TracedCalls.h"
 
 using gditest::FontResourceTest;
 using gditest::kSerifFamily;
@@ -324,25 +325,12 @@ TEST_F(FontResourceTest, TheThreeCallsAreTraced) {
     RemoveFontResource("C:\\TMP\\SERIF.FOT");
     RemoveFontResource("C:\\TMP\\SERIF.FOT");
     platform::TraceStop();
-    struct Expected {
-        const char* call;
-        const char* text;
-        long result;
-    } expected[] = {
+    testhelp::ExpectTracedCalls(testhelp::TracedCallsHolding("FontResource"), {
         {"CreateScalableFontResource", "C:\\TMP\\SERIF.FOT|C:\\FONTS\\SERIF.TTF|", TRUE},
         {"AddFontResource", "C:\\TMP\\SERIF.FOT", 1},
         {"RemoveFontResource", "C:\\TMP\\SERIF.FOT", TRUE},
         {"RemoveFontResource", "C:\\TMP\\SERIF.FOT", FALSE},
-    };
-    std::vector<platform::TraceEntry> calls;
-    for (const platform::TraceEntry& e : platform::Trace())
-        if (e.call.find("FontResource") != std::string::npos) calls.push_back(e);
-    ASSERT_EQ(calls.size(), std::size(expected));
-    for (size_t i = 0; i < calls.size(); ++i) {
-        EXPECT_EQ(calls[i].call, expected[i].call);
-        EXPECT_EQ(calls[i].text, expected[i].text);
-        EXPECT_EQ(calls[i].result, expected[i].result) << expected[i].call;
-    }
+    });
 }
 
 }  // namespace

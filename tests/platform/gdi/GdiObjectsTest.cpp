@@ -1,6 +1,7 @@
 // Object handles: stock objects stay, deleted objects die (after their last
 // selection ends), and the call trace records font creation and selection.
 #include "GdiFixture.h"
+#include "tests/helpers/TracedCalls.h"
 
 #include <platform_ext.h>
 
@@ -89,7 +90,7 @@ TEST_F(GdiObjectsTest, TraceRecordsFontCallsWithTheirArguments) {
     EXPECT_EQ(platform::TraceCount("SelectObject"), 2u);
     EXPECT_EQ(platform::TraceCount("DeleteObject"), 1u);
     bool sawText = false;
-    for (const auto& entry : trace) sawText |= entry.call == "TextOut" && entry.text == "Quit";
+    for (const auto& entry : testhelp::TracedCalls("TextOut")) sawText |= entry.text == "Quit";
     EXPECT_TRUE(sawText);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "FixtureFontMachine.h"
+#include "tests/helpers/TracedCalls.h"
 
 using gditest::BuildDrawableFont;
 using gditest::DrawableFont;
@@ -184,8 +185,7 @@ TEST_F(GlyphOutlineTest, EachGlyphIsLoadedOnceWhateverAsksForIt) {
     platform::TraceStop();
     EXPECT_GT(tm.tmMaxCharWidth, 0);
     std::map<long, int> loads;
-    for (const platform::TraceEntry& e : platform::Trace())
-        if (e.call == "LoadGlyph") ++loads[e.args.at(0)];
+    for (const platform::TraceEntry& e : testhelp::TracedCalls("LoadGlyph")) ++loads[e.args.at(0)];
     for (unsigned char c : {'A', 'B', ' '}) EXPECT_EQ(loads[c], 1) << c;
     for (const auto& [c, n] : loads) EXPECT_EQ(n, 1) << "character " << c;
 }

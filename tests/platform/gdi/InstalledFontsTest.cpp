@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "FixtureFontMachine.h"
+#include "tests/helpers/TracedCalls.h"
 
 using gditest::Alpha;
 using gditest::Beta;
@@ -135,7 +136,7 @@ namespace {
 TEST_F(ResourceFontFileTest, TableChangesRealizeOnlyTheFontsTheyRemap) {
     auto realized = [](const std::string& face) {
         size_t n = 0;
-        for (const platform::TraceEntry& e : platform::Trace()) n += e.call == "RealizeFont" && e.text == face;
+        for (const platform::TraceEntry& e : testhelp::TracedCalls("RealizeFont")) n += e.text == face;
         return n;
     };
     BoxesWidth("Helv");

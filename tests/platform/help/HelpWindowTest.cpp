@@ -9,6 +9,7 @@
 #include "../user/UserFixture.h"
 #include "res/ResourceLookup.h"
 #include "tests/helpers/TempMachine.h"
+#include "tests/helpers/TracedCalls.h"
 
 namespace {
 
@@ -246,12 +247,7 @@ TEST_F(HelpTest, ContextNumberChoosesTheTopicThatDeclaresIt) {
 }
 
 // The texts of the help engine's message boxes, from the trace.
-std::vector<std::string> HelpMessages() {
-    std::vector<std::string> texts;
-    for (const platform::TraceEntry& e : platform::Trace())
-        if (e.call == "HelpMessage") texts.push_back(e.text);
-    return texts;
-}
+std::vector<std::string> HelpMessages() { return testhelp::TracedTexts("HelpMessage"); }
 
 TEST_F(HelpTest, UnreadableFileBringsTheEnginesMessageAndFalse) {
     testhelp::MakeDirs(machine.SystemDrive() + "/help/adir.hlp");

@@ -1,4 +1,5 @@
 #include "UserFixture.h"
+#include "tests/helpers/TracedCalls.h"
 
 namespace usertest {
 
@@ -18,8 +19,8 @@ LRESULT CALLBACK TestProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 std::vector<Delivery> Deliveries(const std::set<UINT>& only) {
     std::vector<Delivery> out;
-    for (const platform::TraceEntry& e : platform::Trace()) {
-        if (e.call != "msg" || e.args.size() < 4) continue;
+    for (const platform::TraceEntry& e : testhelp::TracedCalls("msg")) {
+        if (e.args.size() < 4) continue;
         UINT message = static_cast<UINT>(e.args[1]);
         if (!only.empty() && !only.count(message)) continue;
         out.push_back(Delivery{static_cast<HWND>(e.args[0]), message,

@@ -1,6 +1,7 @@
-// The task's error mode and the critical-error box shown when a drive is not
-// ready. The window system installs the box later; until then the default
-// handler writes one line to stderr and lets the access fail.
+// The task's error mode and what an access to a drive that is not ready does
+// while SEM_FAILCRITICALERRORS is clear: it asks the installed handler, and
+// the default one, which is the only one today, writes one line to stderr
+// and lets the access fail.
 #ifndef GLYVANT_PLATFORM_CRITICAL_ERROR_H
 #define GLYVANT_PLATFORM_CRITICAL_ERROR_H
 

@@ -1,9 +1,6 @@
-// The platform's temporary files: the half-written copies that become a
-// profile, a .FOT file, a stored alias list or a copied font by a rename or
-// a link. Both of their namings carry the process that made the file, so that
-// what a killed process left behind can be told from what a running one is
-// still writing, and removed: ".<name>.<pid>-<counter>.tmp" beside the
-// target, and DOS function 5Ah's "~g<pid, six hex digits>.<three hex digits>".
+// The platform's temporary files, named as files/TempNames.h says: readying
+// a folder for them, so that every later start sweeps it, and removing what a
+// process that no longer runs left behind.
 #ifndef GLYVANT_PLATFORM_KERNEL_TEMP_FILES_H
 #define GLYVANT_PLATFORM_KERNEL_TEMP_FILES_H
 
@@ -13,6 +10,8 @@
 
 #include <sys/types.h>
 
+#include "files/TempNames.h"
+
 namespace platform {
 
 // Readies a host folder for a temporary file of this process: the first time
@@ -21,16 +20,9 @@ namespace platform {
 void PrepareTempFolder(const std::string& hostDir);
 
 // A host path for a new temporary file in the folder of hostTarget, named
-// after it, that no other process and no earlier call of this one uses; the
-// folder is readied first (PrepareTempFolder).
+// after it (files/TempNames.h), that no other process and no earlier call of
+// this one uses; the folder is readied first (PrepareTempFolder).
 std::string TempFileFor(const std::string& hostTarget);
-// The same name without readying the folder, for the platform's bookkeeping
-// in the data folder, which every start sweeps.
-std::string TempNameFor(const std::string& hostTarget);
-
-// Whether a file name (without folder) is one of the platform's temporary
-// files, of either naming; maker then holds the id of the process that made it.
-bool IsPlatformTempName(std::string_view fileName, pid_t& maker);
 
 // Whether the process runs (this one included).
 bool ProcessRuns(pid_t pid);

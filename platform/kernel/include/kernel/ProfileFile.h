@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "kernel/GuardedRead.h"
+#include "files/GuardedRead.h"
 
 namespace platform::kernel {
 

@@ -46,8 +46,9 @@ public:
 };
 
 // The slow part of opening the SDL2 host: loading SDL2, the display, and the
-// window made hidden with its renderer. It touches nothing of the task, so it may run on
-// a thread of its own while the task starts, once, before OpenSdlHost. False
+// window made hidden with its pixels (or the renderer the user chose with
+// SDL_RENDER_DRIVER). It touches nothing of the task, so it may run on a
+// thread of its own while the task starts, once, before OpenSdlHost. False
 // with a message in `error` when the display cannot be opened.
 bool PrepareSdlHost(std::string& error);
 // The SDL2 host with its window shown, prepared here unless `prepared` says

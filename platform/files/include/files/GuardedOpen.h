@@ -3,8 +3,8 @@
 // descriptor it opened and within a cap, so that what is read is what was
 // checked, and a FIFO, a device or a huge file named like one can neither
 // stall the program nor fill its memory.
-#ifndef GLYVANT_PLATFORM_KERNEL_GUARDED_OPEN_H
-#define GLYVANT_PLATFORM_KERNEL_GUARDED_OPEN_H
+#ifndef GLYVANT_PLATFORM_FILES_GUARDED_OPEN_H
+#define GLYVANT_PLATFORM_FILES_GUARDED_OPEN_H
 
 #include <cstddef>
 #include <memory>
@@ -12,7 +12,7 @@
 
 #include <sys/stat.h>
 
-#include "kernel/GuardedRead.h"
+#include "files/GuardedRead.h"
 
 namespace platform {
 

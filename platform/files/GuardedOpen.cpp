@@ -1,4 +1,4 @@
-#include "kernel/GuardedOpen.h"
+#include "files/GuardedOpen.h"
 
 #include <cerrno>
 #include <utility>

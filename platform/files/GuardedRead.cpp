@@ -1,6 +1,6 @@
-#include "kernel/GuardedRead.h"
+#include "files/GuardedRead.h"
 
-#include "kernel/GuardedOpen.h"
+#include "files/GuardedOpen.h"
 
 namespace platform {
 

@@ -2,6 +2,7 @@
 // live, what reads give, what writes keep, and failed writes that leave the
 // old file exactly as it was.
 #include "tests/helpers/TempMachine.h"
+#include "tests/helpers/TracedCalls.h"
 
 #include <platform_ext.h>
 #include <windows.h>
@@ -358,24 +359,11 @@ TEST_F(ProfileTest, CallsAreTraced) {
     WriteProfileString("fonts", "F", "F.FOT");
     GetProfileInt("fonts", "G", 3);
     platform::TraceStop();
-    struct Expected {
-        const char* call;
-        const char* text;
-        long result;
-    } expected[] = {
+    testhelp::ExpectTracedCalls(testhelp::TracedCallsHolding("Profile"), {
         {"GetPrivateProfileString", "S|K|GLYVANT.INI", 4},
         {"WriteProfileString", "fonts|F|WIN.INI", TRUE},
         {"GetProfileInt", "fonts|G|WIN.INI", 3},
-    };
-    std::vector<platform::TraceEntry> profileCalls;
-    for (const platform::TraceEntry& entry : platform::Trace())
-        if (entry.call.find("Profile") != std::string::npos) profileCalls.push_back(entry);
-    ASSERT_EQ(profileCalls.size(), std::size(expected));
-    for (size_t i = 0; i < profileCalls.size(); ++i) {
-        EXPECT_EQ(profileCalls[i].call, expected[i].call);
-        EXPECT_EQ(profileCalls[i].text, expected[i].text);
-        EXPECT_EQ(profileCalls[i].result, expected[i].result);
-    }
+    });
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // never more than a cap, so that a FIFO, a device or a huge file named like
 // one can neither stall the start nor fill the memory (the opening itself is
 // GuardedOpen.h's).
-#ifndef GLYVANT_PLATFORM_KERNEL_GUARDED_READ_H
-#define GLYVANT_PLATFORM_KERNEL_GUARDED_READ_H
+#ifndef GLYVANT_PLATFORM_FILES_GUARDED_READ_H
+#define GLYVANT_PLATFORM_FILES_GUARDED_READ_H
 
 #include <cstddef>
 #include <string>
