@@ -1,7 +1,7 @@
-#include "dos/StoreFile.h"
+#include "StoreFile.h"
 
 #include "base/WriteWhole.h"
-#include "kernel/TempFiles.h"
+#include "files/TempNames.h"
 #include "trace/FileSteps.h"
 
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "host/DisplayConnection.h"
+#include "DisplayConnection.h"
 
 #include <SDL_syswm.h>
 #include <dlfcn.h>

@@ -7,7 +7,7 @@
 #ifndef GLYVANT_PLATFORM_HOST_DISPLAYCONNECTION_H
 #define GLYVANT_PLATFORM_HOST_DISPLAYCONNECTION_H
 
-#include "host/SdlLibrary.h"
+#include "SdlLibrary.h"
 
 namespace platform::host {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/DisplayConnection.h"
+#include "DisplayConnection.h"
 #include "host/Host.h"
 #include "PresentMark.h"
 #include "ScaledCopy.h"
