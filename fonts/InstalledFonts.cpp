@@ -45,6 +45,8 @@ InstalledFont ReadEntry(const std::string& key, const std::string& value) {
     FontResourceFile contents;
     if (ReadFontResourceFile(font.resource.c_str(), contents))
         font.fontFile = FontFileOfResource(font.resource.c_str(), contents);
+    // Shown and compared as DOS spells it.
+    for (char& ch : font.fontFile) ch = AsciiUpper(ch);
     font.missing = font.fontFile.empty() || !DosPathExists(font.fontFile.c_str());
     return font;
 }
