@@ -112,21 +112,23 @@ void FontsWindow::ShowSelected() {
     SetWindowText(fileText.GetHandle(), font ? (font->fontFile.empty() ? "(not known)" : font->fontFile.c_str()) : "");
     samplePane.font = 0;
     sampleFont.Delete();
-    // A missing font has no sample; nor has one the system draws in another face.
-    if (font != nullptr && !font->missing &&
-        sampleFont.Create(font->name.c_str(), PointSizeToHeight(SamplePoints, samplePane.GetHandle()), 0) != 0) {
-        HDC dc = GetDC(samplePane.GetHandle());
-        HGDIOBJ old = SelectObject(dc, sampleFont.GetHandle());
-        char face[LF_FACESIZE] = "";
-        GetTextFace(dc, sizeof face, face);
-        SelectObject(dc, old);
-        ReleaseDC(samplePane.GetHandle(), dc);
-        if (SameFace(face, font->name.c_str()))
-            samplePane.font = sampleFont.GetHandle();
-        else
-            sampleFont.Delete();
-    }
+    // A missing font has no sample.
+    if (font != nullptr && !font->missing && LoadSample(font->name.c_str())) samplePane.font = sampleFont.GetHandle();
     InvalidateRect(samplePane.GetHandle(), nullptr, TRUE);
+}
+
+bool FontsWindow::LoadSample(LPCSTR name) {
+    if (sampleFont.Create(name, PointSizeToHeight(SamplePoints, samplePane.GetHandle()), 0) == 0) return false;
+    // The system draws a name it has no font of in another face: no sample then.
+    HDC dc = GetDC(samplePane.GetHandle());
+    HGDIOBJ old = SelectObject(dc, sampleFont.GetHandle());
+    char face[LF_FACESIZE] = "";
+    GetTextFace(dc, sizeof face, face);
+    SelectObject(dc, old);
+    ReleaseDC(samplePane.GetHandle(), dc);
+    if (SameFace(face, name)) return true;
+    sampleFont.Delete();
+    return false;
 }
 
 void FontsWindow::ShowHelp(DWORD context) {
