@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "app/SamplePane.h"
+#include "graphics/SamplePane.h"
 #include "app/Settings.h"
 #include "fonts/FontEntry.h"
 #include "framework/QevButton.h"

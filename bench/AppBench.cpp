@@ -37,7 +37,7 @@
 
 #include "app/CommandIds.h"
 #include "bench/DirectSample.h"
-#include "app/SamplePane.h"
+#include "graphics/SamplePane.h"
 #include "app/Settings.h"
 #include "graphics/PointSizeToHeight.h"
 

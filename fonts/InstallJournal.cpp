@@ -3,6 +3,7 @@
 #include "fonts/FontRegistration.h"
 #include "fonts/InstallRecord.h"
 #include "fonts/RegisteredResources.h"
+#include "fonts/RemovableFiles.h"
 #include "fonts/SamePath.h"
 #include "support/DosPath.h"
 #include "support/DosServices.h"
@@ -76,6 +77,19 @@ void Undo(const InstallRecord& record) {
     }
 }
 
+// What a removal that reached its commit point was yet to delete goes, unless
+// another entry uses it meanwhile. Only the kinds of file a removal deletes
+// are touched.
+void FinishRemoval(const InstallRecord& record) {
+    for (const std::string& file : record.files) {
+        const bool resource = EndsWith(file, ".FOT");
+        if (!resource && !EndsWith(file, ".TTF")) continue;
+        const bool used = resource ? ResourceUsedByOthers(file.c_str(), record.key.c_str())
+                                   : FontFileUsedByOthers(file.c_str(), record.key.c_str());
+        if (!used && InsideADrive(file.c_str())) DosDeleteFile(file.c_str());
+    }
+}
+
 }  // namespace
 
 std::string InstallJournal::Path() {
@@ -108,7 +122,14 @@ void InstallJournal::Recover() {
     std::string text = ReadAll(file);
     if (text.empty()) return;
     InstallRecord record;
-    if (DecodeInstallRecord(text, record) && !Completed(record)) Undo(record);
+    // An install is complete while WIN.INI holds its entry, a removal is
+    // complete once WIN.INI no longer does.
+    if (DecodeInstallRecord(text, record) && !Completed(record)) {
+        if (record.kind == InstallRecord::Kind::Remove)
+            FinishRemoval(record);
+        else
+            Undo(record);
+    }
     Rewrite(file, std::string());
 }
 
@@ -122,6 +143,14 @@ bool InstallJournal::Begin(const std::vector<std::string>& files) {
     if (files.empty()) return true;  // nothing will be made that could be left
     std::string text;
     return EncodeInstallRecord(InstallRecord{key, value, files}, text) && Rewrite(file, text);
+}
+
+bool InstallJournal::BeginRemoval(const std::vector<std::string>& files) {
+    if (!Held()) return false;
+    if (files.empty()) return true;  // the entry's removal alone is atomic
+    std::string text;
+    return EncodeInstallRecord(InstallRecord{key, value, files, InstallRecord::Kind::Remove}, text) &&
+           Rewrite(file, text);
 }
 
 bool InstallJournal::Finish() { return Held() && Rewrite(file, std::string()); }

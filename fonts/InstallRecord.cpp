@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr char Heading[] = "GLYVANT INSTALL 1";
+// The first line names the kind.
+constexpr const char* Headings[] = {"GLYVANT INSTALL 1", "GLYVANT REMOVE 1"};
 constexpr char KeyField[] = "key=";
 constexpr char ValueField[] = "value=";
 constexpr char FileField[] = "file=";
@@ -50,7 +51,11 @@ bool Lines(const std::string& text, std::vector<std::string>& lines) {
 
 // Heading, key, value, the files, then the end line.
 bool ReadFields(const std::vector<std::string>& lines, InstallRecord& record) {
-    if (lines.size() < 4 || lines.size() > 4 + MaxFiles || lines[0] != Heading) return false;
+    if (lines.size() < 4 || lines.size() > 4 + MaxFiles) return false;
+    if (lines[0] == Headings[1])
+        record.kind = InstallRecord::Kind::Remove;
+    else if (lines[0] != Headings[0])
+        return false;
     // Lines end in CR LF only: a lone CR or LF inside a field is damage, and
     // would split the WIN.INI line the key and value are written to.
     if (!StartsWith(lines[1], KeyField, record.key) || record.key.empty() || !Plain(record.key)) return false;
@@ -70,7 +75,8 @@ bool EncodeInstallRecord(const InstallRecord& record, std::string& text) {
     if (!Plain(record.key) || !Plain(record.value) || record.key.empty() || record.value.empty() ||
         record.files.size() > MaxFiles)
         return false;
-    text = std::string(Heading) + LineEnd + KeyField + record.key + LineEnd + ValueField + record.value + LineEnd;
+    text = std::string(Headings[record.kind == InstallRecord::Kind::Remove]) + LineEnd;
+    text += KeyField + record.key + LineEnd + ValueField + record.value + LineEnd;
     for (const std::string& file : record.files) {
         if (!Plain(file) || file.empty()) return false;
         text += FileField + file + LineEnd;

@@ -1,5 +1,6 @@
-// An install's record as the journal keeps it on disk: the WIN.INI entry that
-// completes the install and the files it is about to make. The text is whole
+// An install's or a removal's record as the journal keeps it on disk: the
+// WIN.INI entry whose presence completes the install (or whose absence
+// completes the removal) and the files it is about to make (or delete). The text is whole
 // only with its last line, which carries a checksum of every byte before it:
 // a record cut short by a kill or damaged holds nothing, and since nothing is
 // made before the record reached the disk whole, nothing is to be undone.
@@ -10,9 +11,12 @@
 #include <vector>
 
 struct InstallRecord {
+    enum class Kind { Install, Remove };
+
     std::string key;                 // WIN.INI "fonts" key
-    std::string value;               // its value once the install is complete
-    std::vector<std::string> files;  // DOS paths, in the order they are made
+    std::string value;               // its value while the font is installed
+    std::vector<std::string> files;  // DOS paths, in the order they are made or deleted
+    Kind kind = Kind::Install;
 };
 
 // Largest record the journal reads.

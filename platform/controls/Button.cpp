@@ -86,8 +86,12 @@ void DrawLabel(HWND hwnd, HDC dc, const RECT& area, UINT format, bool focusRect)
     RECT drawn = bounds;
     DrawText(dc, text, -1, &drawn, format & ~DT_CENTER);
     if (!focusRect || !text[0]) return;
-    RECT f{static_cast<int16_t>(bounds.left - 1), static_cast<int16_t>(bounds.top),
-           static_cast<int16_t>(bounds.right + 1), static_cast<int16_t>(bounds.bottom)};
+    // One pixel outside the text's cell on every side, as Windows 3.1 drew
+    // it, so that its dots never cut the mnemonic's underline or a
+    // descender on the cell's bottom row. In a control no taller than its
+    // text the window's edge clips those rows rather than the glyphs.
+    RECT f{static_cast<int16_t>(bounds.left - 1), static_cast<int16_t>(bounds.top - 1),
+           static_cast<int16_t>(bounds.right + 1), static_cast<int16_t>(bounds.bottom + 1)};
     DrawFocusRect(dc, &f);
 }
 

@@ -40,6 +40,7 @@ struct Viewer {
     std::vector<Visit> history;
     TopicLayout layout;
     HelpFonts fonts{};
+    HFONT buttonFont = 0;  // the buttons' labels, as the system's dialogs label theirs
     HWND frame = 0, view = 0;
     HWND buttons[2] = {0, 0};
 };
@@ -265,12 +266,16 @@ void CreateChildren(HWND frame, Viewer& v) {
                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Helv");
     v.fonts.body = CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Helv");
+    // 8-point bold Helv, the face of the other buttons of the system.
+    v.buttonFont = CreateFont(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Helv");
     int x = 6;
     for (size_t i = 0; i < std::size(kButtons); ++i) {
         v.buttons[i] = CreateWindowEx(0, "BUTTON", kButtons[i].text,
                                       WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, x,
                                       (kBarHeight - kButtonHeight) / 2, kButtonWidth, kButtonHeight,
                                       frame, static_cast<HMENU>(kButtons[i].id), 0, nullptr);
+        SendMessage(v.buttons[i], WM_SETFONT, HandleParam(v.buttonFont), FALSE);
         x += kButtonWidth + 4;
     }
     v.view = CreateWindowEx(0, kViewClass, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER, 0,
@@ -293,7 +298,9 @@ void Command(Viewer& v, int id) {
 void Release(Viewer& v) {
     DeleteObject(v.fonts.title);
     DeleteObject(v.fonts.body);
+    DeleteObject(v.buttonFont);
     v.fonts = {};
+    v.buttonFont = 0;
 }
 
 LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

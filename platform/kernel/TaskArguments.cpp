@@ -37,7 +37,7 @@ const char* Unusable(const std::string& host) {
 }  // namespace
 
 TaskArguments ReadTaskArguments(int argc, const char* const* argv, const std::string& usage,
-                                const std::string& version) {
+                                const std::string& version, bool takesPath) {
     std::string program = argc > 0 && argv[0] ? argv[0] : "glyvant";
     program = program.substr(program.rfind('/') + 1);
     std::string path;
@@ -50,6 +50,8 @@ TaskArguments ReadTaskArguments(int argc, const char* const* argv, const std::st
             optionsEnd = true;
         } else if (!optionsEnd && arg[0] == '-' && arg[1] != '\0') {
             return Refused(program, std::string("unknown option '") + arg + "' (see " + program + " --help)");
+        } else if (!takesPath) {
+            return Refused(program, std::string("takes no file or folder (see ") + program + " --help)");
         } else if (havePath) {
             return Refused(program, "one font file or folder only (see " + program + " --help)");
         } else {

@@ -5,36 +5,17 @@
 // clears away what a killed run left half-written, hands control to the
 // program's WinMain and exits with its result. --help and --version answer
 // before anything else, without a display.
+#include "TaskDescription.h"
+
 #include <platform_ext.h>
 #include <windows.h>
 
 #include <cstdio>
 #include <vector>
 
-#ifndef GLYVANT_VERSION
-#define GLYVANT_VERSION "(development)"
-#endif
-
-namespace {
-
-const char kUsage[] =
-    "Usage: glyvant [FONT-FILE | FOLDER]\n"
-    "Browse the TrueType fonts of a folder, preview them and install them.\n"
-    "\n"
-    "  FONT-FILE  open on the file's folder, with the file selected and previewed\n"
-    "  FOLDER     open on the folder\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n"
-    "\n"
-    "Without an argument Glyvant opens on the folder it showed when it last closed\n"
-    "(on its first start, the folder it was started from).\n";
-
-const char kVersion[] = "glyvant " GLYVANT_VERSION "\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    platform::TaskArguments arguments = platform::ReadTaskArguments(argc, argv, kUsage, kVersion);
+    platform::TaskArguments arguments = platform::ReadTaskArguments(
+        argc, argv, kTaskDescription.usage, kTaskDescription.version, kTaskDescription.takesPath);
     if (arguments.exitStatus >= 0) {
         std::fputs(arguments.out.c_str(), stdout);
         std::fputs(arguments.err.c_str(), stderr);

@@ -72,8 +72,10 @@ struct TaskArguments {
 // second argument, a path that is not there, is neither a file nor a folder
 // or lies on no drive gives status 2 and a message naming it. "--" ends the
 // options.
+// A program that takes no path (takesPath false) refuses any argument but
+// the options.
 TaskArguments ReadTaskArguments(int argc, const char* const* argv, const std::string& usage,
-                                const std::string& version);
+                                const std::string& version, bool takesPath = true);
 
 // ---- Test clock -----------------------------------------------------------------
 // Under the offscreen host the task's clock (GetTickCount, message times,

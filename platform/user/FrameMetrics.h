@@ -34,6 +34,9 @@ int HitTestFrame(DWORD style, DWORD exStyle, int width, int height, const gdi::B
 // Size of a minimized window (the icon and its title beneath).
 constexpr int kIconicWidth = 75;  // SM_CXICONSPACING
 constexpr int kIconicHeight = 64;  // the icon, and two lines of title
+// The face of icon titles: Windows 3.1's IconTitleFaceName and IconTitleSize.
+constexpr char kIconTitleFace[] = "MS Sans Serif";
+constexpr int kIconTitlePoints = 8;
 
 }  // namespace platform::user
 

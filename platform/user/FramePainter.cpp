@@ -103,7 +103,12 @@ void Iconic(HDC dc, const Window& w, bool active) {
     const int icon = GetSystemMetrics(SM_CXICON);
     HICON image = w.cls->wc.hIcon ? w.cls->wc.hIcon : LoadIcon(0, IDI_APPLICATION);
     DrawIcon(dc, (width - icon) / 2, 0, image);
-    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    // The title in a small regular face, not the captions' bold System font.
+    const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
+    HFONT titleFont = CreateFont(-(kIconTitlePoints * pixelsPerInch + 36) / 72, 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                                 ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                 VARIABLE_PITCH | FF_SWISS, kIconTitleFace);
+    HGDIOBJ oldFont = SelectObject(dc, titleFont ? titleFont : GetStockObject(SYSTEM_FONT));
     RECT title{0, static_cast<int16_t>(icon + 2), static_cast<int16_t>(width),
                static_cast<int16_t>(height)};
     RECT measure = title;
@@ -117,6 +122,8 @@ void Iconic(HDC dc, const Window& w, bool active) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_HIGHLIGHTTEXT));
     DrawText(dc, w.text.c_str(), -1, &title, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
+    if (titleFont) DeleteObject(titleFont);
 }
 
 }  // namespace

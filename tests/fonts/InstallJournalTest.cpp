@@ -74,6 +74,38 @@ TEST_F(InstallJournalTest, TheNextStartUndoesOnlyWhatAnUnfinishedInstallMade) {
     }
 }
 
+// A removal's record: the removal is complete once WIN.INI no longer holds
+// its entry, and then the files it was yet to delete go.
+TEST_F(InstallJournalTest, TheNextStartFinishesOnlyARemovalPastItsCommitPoint) {
+    struct Case {
+        const char* name;
+        const char* registration;  // WIN.INI [fonts]: key=value, or null
+        bool fotStays, ttfStays;
+    };
+    const Case cases[] = {
+        {"the entry is still there: nothing was deleted", "DejaVu Serif (TrueType)=C:\\FONTS\\SERIF.FOT", true, true},
+        {"the entry is gone: the deletes are finished", nullptr, false, false},
+        {"another entry registers the resource", "Other (TrueType)=c:\\fonts\\serif.fot", true, false},
+    };
+    InstallRecord removal{Key, Resource, {Resource, Copy}, InstallRecord::Kind::Remove};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeaveInstallFiles();
+        testhelp::WriteHostFile(Host("windows/win.ini"),
+                                std::string("[fonts]\r\n") + (c.registration ? c.registration : "") + "\r\n");
+        WriteJournal(removal);
+        platform::ResetMachine();
+
+        InstallJournal::RecoverAtStart();
+        auto files = testhelp::HostFiles(Host("fonts"));
+        EXPECT_EQ(files.count("serif.fot"), c.fotStays ? 1u : 0u);
+        EXPECT_EQ(files.count("serif.ttf"), c.ttfStays ? 1u : 0u);
+        EXPECT_EQ(JournalText(), "");
+        std::remove(Host("fonts/serif.ttf").c_str());
+        std::remove(Host("fonts/serif.fot").c_str());
+    }
+}
+
 // A record cut short by a kill, or damaged, names nothing to remove.
 TEST_F(InstallJournalTest, ADamagedRecordRemovesNothing) {
     std::string text;

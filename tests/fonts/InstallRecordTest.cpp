@@ -32,6 +32,25 @@ TEST(InstallRecordTest, WritesAndReadsBack) {
     EXPECT_EQ(read.key, Serif.key);
     EXPECT_EQ(read.value, Serif.value);
     EXPECT_EQ(read.files, Serif.files);
+    EXPECT_EQ(read.kind, InstallRecord::Kind::Install);
+}
+
+// A removal's record differs by its heading alone, so that no install's
+// record is ever read as a removal.
+TEST(InstallRecordTest, ARemovalIsKnownByItsHeading) {
+    InstallRecord removal = Serif;
+    removal.kind = InstallRecord::Kind::Remove;
+    const std::string text = Encoded(removal);
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "GLYVANT REMOVE 1");
+    EXPECT_EQ(text.substr(text.find("\r\n"), text.rfind("end ") - text.find("\r\n")),
+              SerifText.substr(SerifText.find("\r\n"), SerifText.rfind("end ") - SerifText.find("\r\n")));
+    InstallRecord read;
+    ASSERT_TRUE(DecodeInstallRecord(text, read));
+    EXPECT_EQ(read.kind, InstallRecord::Kind::Remove);
+    EXPECT_EQ(read.files, Serif.files);
+    std::string heading = text;
+    heading.replace(0, 16, "GLYVANT INSTALL ");
+    EXPECT_FALSE(DecodeInstallRecord(heading, read)) << "the checksum covers the heading";
 }
 
 // A record cut short anywhere holds nothing: a kill while it was written

@@ -118,15 +118,17 @@ display_empty() { blank $(name_area "$1") && blank $(sample_area "$1"); }
 # ($out/fonts) and waits up to TENTHS tenths of a second (300) for its
 # window, then SETTLE seconds (1.5) before it takes keys. True once the
 # window shows; false when the program ends first or the time runs out.
-# With open_path set, the program is given it as its argument.
+# With open_path set, the program is given it as its argument; $program and
+# $caption, when set, name another program of the project and its window's
+# caption (the Fonts panel: glyvant-fonts, "Fonts").
 open_path=
 launch_glyvant() {
   rm -f "$out/rc-$1"
   (cd "${2:-$out/fonts}" && XDG_DATA_HOME="$out/xdg" GLYVANT_SCALE=1 \
-     timeout 240 "$glyvant" ${open_path:+"$open_path"} >"$out/stdout-$1.txt" 2>"$out/stderr-$1.txt"
+     timeout 240 "${program:-$glyvant}" ${open_path:+"$open_path"} >"$out/stdout-$1.txt" 2>"$out/stderr-$1.txt"
    echo $? >"$out/rc-$1") &
   i=0
-  until win=$(xdotool search --onlyvisible --name '^Glyvant$' 2>/dev/null | head -n 1) && [ -n "$win" ]; do
+  until win=$(xdotool search --onlyvisible --name "^${caption:-Glyvant}\$" 2>/dev/null | head -n 1) && [ -n "$win" ]; do
     i=$((i + 1)); [ $i -gt "${3:-300}" ] && return 1
     [ -s "$out/rc-$1" ] && return 1
     sleep 0.1
@@ -141,10 +143,10 @@ start_glyvant() {  # start_glyvant RUN [FOLDER]: starts in FOLDER ($out/fonts), 
   fail "run $1: the window appears"
 }
 
-quit_glyvant() {  # quit_glyvant RUN: Alt+Q, exit status 0, nothing from the sanitizers
-  keys alt+q
+quit_glyvant() {  # quit_glyvant RUN [KEY]: Alt+Q (or KEY), exit status 0, nothing from the sanitizers
+  keys "${2:-alt+q}"
   wait_for exists "$out/rc-$1" && [ -s "$out/rc-$1" ] || sleep 1
-  check "run $1: Alt+Q ends the program" [ -s "$out/rc-$1" ]
+  check "run $1: ${2:-Alt+Q} ends the program" [ -s "$out/rc-$1" ]
   check "run $1: exit status 0 (was $(cat "$out/rc-$1"))" [ "$(cat "$out/rc-$1")" = 0 ]
   check "run $1: no sanitizer report on the error output" \
     sh -c '! grep -q -E "AddressSanitizer|LeakSanitizer|runtime error:" "$1"' - "$out/stderr-$1.txt"

@@ -188,3 +188,56 @@ TEST_F(ControlTest, FontsAndTextsOfTheBasicControls) {
 }
 
 }  // namespace
+
+namespace controltest {
+namespace {
+
+// The control's pixels on the screen, row by row.
+std::vector<uint32_t> PixelsOf(HWND control) {
+    RECT r;
+    GetWindowRect(control, &r);
+    std::vector<uint32_t> pixels;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) pixels.push_back(platform::offscreen::ScreenPixel(x, y));
+    return pixels;
+}
+
+}  // namespace
+
+// The focus rectangle is dotted in XOR: drawn over the text it would cut the
+// mnemonic's underline and the descenders. It lies clear of every pixel of
+// the label.
+TEST_F(ControlTest, TheFocusRectangleKeepsClearOfTheLabel) {
+    HFONT font = CreateFont(-11, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Helv");
+    struct Case { const char* name; DWORD style; int width, height; };
+    const Case cases[] = {
+        {"push button", BS_PUSHBUTTON, 60, 28},
+        {"default push button", BS_DEFPUSHBUTTON, 60, 28},
+        {"check box", BS_AUTOCHECKBOX, 140, 20},
+        {"check box as tall as its text", BS_AUTOCHECKBOX, 140, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND button = Make("BUTTON", "&Yes, qjpg", WS_CHILD | WS_VISIBLE | WS_TABSTOP | c.style, 10, 10, c.width,
+                           c.height, 1);
+        SendMessage(button, WM_SETFONT, HandleParam(font), TRUE);
+        Drain();
+        const std::vector<uint32_t> plain = PixelsOf(button);
+        SetFocus(button);
+        Drain();
+        const std::vector<uint32_t> focused = PixelsOf(button);
+        ASSERT_EQ(plain.size(), focused.size());
+        int dots = 0, onInk = 0;
+        for (size_t i = 0; i < plain.size(); ++i) {
+            if (plain[i] == focused[i]) continue;
+            ++dots;
+            if (plain[i] == 0x000000) ++onInk;
+        }
+        EXPECT_GT(dots, 20) << "the focus rectangle is drawn";
+        EXPECT_EQ(onInk, 0) << "no dot falls on the label's ink";
+        DestroyWindow(button);
+    }
+    DeleteObject(font);
+}
+
+}  // namespace controltest

@@ -157,6 +157,28 @@ TEST_F(HelpTest, KeyboardFollowsLinksAndGoesBack) {
     }
 }
 
+// The bar's buttons are labelled as the system's other buttons are: in the
+// 8-point bold Helv of its dialogs, not in the System font left by default.
+TEST_F(HelpTest, ButtonLabelsAreInTheDialogsBoldFace) {
+    platform::TraceStart();
+    Open();
+    for (int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        const HFONT font = ResultHandle<HFONT>(SendMessage(GetDlgItem(Frame(), id), WM_GETFONT, 0, 0));
+        ASSERT_NE(font, HFONT(0)) << "a font of its own";
+        bool made = false;
+        for (const auto& entry : platform::Trace())
+            if (entry.call == "CreateFont" && entry.result == HandleValue(font)) {
+                made = true;
+                EXPECT_EQ(entry.text, "Helv");
+                EXPECT_EQ(entry.args[0], -11) << "8 points at 96 pixels per inch";
+                EXPECT_EQ(entry.args[4], FW_BOLD);
+            }
+        EXPECT_TRUE(made);
+    }
+    platform::TraceStop();
+}
+
 TEST_F(HelpTest, MouseFollowsLinksAndButtonsGoBackAndToContents) {
     Open();
     ClickAt(FirstLink());

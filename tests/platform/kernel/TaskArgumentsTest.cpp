@@ -79,6 +79,23 @@ TEST(TaskArguments, OneFileOrFolderBecomesItsDosPath) {
     }
 }
 
+// A program that takes no file or folder (the Fonts panel) answers its
+// options and refuses anything else, even a path that is there.
+TEST(TaskArguments, AProgramWithoutAPathRefusesOne) {
+    TempMachine machine;
+    WriteHostFile(machine.SystemDrive() + "/fonts/a.ttf", "a");
+    const std::string font = machine.SystemDrive() + "/fonts/a.ttf";
+    const char* none[] = {"/usr/bin/glyvant-fonts"};
+    const char* help[] = {"/usr/bin/glyvant-fonts", "--help"};
+    const char* file[] = {"/usr/bin/glyvant-fonts", font.c_str()};
+    EXPECT_EQ(platform::ReadTaskArguments(1, none, "USAGE", "VERSION", false).exitStatus, -1);
+    EXPECT_EQ(platform::ReadTaskArguments(2, help, "USAGE", "VERSION", false).out, "USAGE");
+    platform::TaskArguments got = platform::ReadTaskArguments(2, file, "USAGE", "VERSION", false);
+    EXPECT_EQ(got.exitStatus, 2);
+    EXPECT_EQ(got.err, "glyvant-fonts: takes no file or folder (see glyvant-fonts --help)\n");
+    EXPECT_EQ(got.commandLine, "");
+}
+
 TEST(TaskArguments, TheOptionsBuildNoMachine) {
     TempMachine machine;
     for (const char* option : {"--help", "--version"}) {

@@ -2,6 +2,8 @@
 // captions show the active and inactive colours.
 #include "UserFixture.h"
 
+#include <algorithm>
+
 using namespace usertest;
 namespace drv = platform::offscreen;
 
@@ -71,6 +73,34 @@ TEST_F(UserTest, ActiveCaptionIsNavyAndInactiveWhite) {
     (void)b;
     const char* dir = std::getenv("GLYVANT_TEST_PICTURES");
     if (dir) drv::WritePng(std::string(dir) + "/frames.png");
+}
+
+// An icon's title is drawn in a small regular face (Windows 3.1's icon
+// title face at 8 points), narrower than the captions' bold System font.
+TEST_F(UserTest, IconTitlesAreDrawnInASmallRegularFace) {
+    HWND top = Top("Fonts", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 150);
+    ShowWindow(top, SW_MINIMIZE);
+    Drain();
+    ASSERT_TRUE(IsIconic(top));
+    RECT icon;
+    GetWindowRect(top, &icon);
+    // The columns of the title's white text (the active icon's title is
+    // white on navy), below the 32-pixel icon.
+    int left = icon.right, right = icon.left - 1;
+    for (int y = icon.top + 34; y < icon.bottom; ++y)
+        for (int x = icon.left; x < icon.right; ++x)
+            if (drv::ScreenPixel(x, y) == kWhite) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GT(right, left) << "the title is drawn";
+    HDC screen = GetDC(0);
+    HGDIOBJ old = SelectObject(screen, GetStockObject(SYSTEM_FONT));
+    const int systemWidth = LOWORD(GetTextExtent(screen, "Fonts", 5));
+    SelectObject(screen, old);
+    ReleaseDC(0, screen);
+    EXPECT_LT(right - left + 1, systemWidth * 85 / 100) << "narrower than the bold System font's " << systemWidth;
+    if (const char* dir = std::getenv("GLYVANT_TEST_PICTURES")) drv::WritePng(std::string(dir) + "/icon-title.png");
 }
 
 }  // namespace

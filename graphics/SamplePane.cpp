@@ -1,4 +1,4 @@
-#include "app/SamplePane.h"
+#include "graphics/SamplePane.h"
 
 #include "graphics/DialogUnits.h"
 #include "graphics/QevPaintDC.h"
@@ -35,7 +35,7 @@ void SamplePane::Paint() {
     SelectObject(hdc, font);
     SetBkColor(hdc, GetSysColor(COLOR_WINDOW));
     SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
-    RECT rect = SampleRect;
+    RECT rect = *area;
     // The sample as it stands: an "&" in it is drawn, not taken as a mnemonic.
     DrawText(hdc, text ? text : "", -1, &rect, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
 }

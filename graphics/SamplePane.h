@@ -1,14 +1,14 @@
 // The child window that paints the sample text, centred and word-wrapped, in
 // the selected font; with no font it shows only its background.
-#ifndef GLYVANT_APP_SAMPLE_PANE_H
-#define GLYVANT_APP_SAMPLE_PANE_H
+#ifndef GLYVANT_GRAPHICS_SAMPLE_PANE_H
+#define GLYVANT_GRAPHICS_SAMPLE_PANE_H
 
 #include <windows.h>
 
 #include "framework/QevFrame.h"
 
 // The rectangle the sample is drawn into, in pane pixels: 5 dialog units in
-// from every side of the 128 x 64 pane. Computed once before the entry runs.
+// from every side of Glyvant's 128 x 64 pane. Computed once before the entry runs.
 extern const RECT SampleRect;
 
 class SamplePane : public QevFrame {
@@ -17,6 +17,8 @@ public:
     LPCSTR text = nullptr;
     // Font to paint with; 0 = nothing to paint. Owned by the main window.
     HFONT font = 0;
+    // Where in the pane the sample is drawn, in pane pixels.
+    const RECT* area = &SampleRect;
 
     SamplePane() = default;
     // Nothing of its own.
