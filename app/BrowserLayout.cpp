@@ -2,6 +2,7 @@
 // keyboard wrappers and places, then the first state from the settings.
 #include "app/BrowserWindow.h"
 #include "app/CommandIds.h"
+#include "graphics/ChildForm.h"
 #include "graphics/DialogUnits.h"
 #include "graphics/PointSizeToHeight.h"
 
@@ -13,16 +14,6 @@ namespace {
 // The client area in dialog units.
 constexpr int16_t ClientWidth = 191;
 constexpr int16_t ClientHeight = 185;
-
-// One child of the form: its text, id, the style bits added to its class's
-// default (or the whole style when replaceStyle) and its place in dialog units.
-struct ChildPlace {
-    LPCSTR text;
-    UINT id;
-    DWORD addedStyle;
-    bool replaceStyle;
-    int16_t x, y, width, height;
-};
 
 // The children in creation order, which is also their Tab order.
 const ChildPlace kChildren[] = {
@@ -68,12 +59,6 @@ POINT ReachablePlace(int x, int y, int width, int height) {
 
 }  // namespace
 
-void BrowserWindow::PlaceControl(QevWindow& child, int16_t x, int16_t y, int16_t width,
-                                 int16_t height) {
-    MoveWindow(child.GetHandle(), DialogUnitsToPixelsX(x), DialogUnitsToPixelsY(y),
-               DialogUnitsToPixelsX(width), DialogUnitsToPixelsY(height), TRUE);
-}
-
 LRESULT BrowserWindow::OnCreate(LPARAM) {
     // The children in the order of kChildren.
     QevWindow* const children[] = {
@@ -81,37 +66,15 @@ LRESULT BrowserWindow::OnCreate(LPARAM) {
         &copyCheck,   &filesLabel,   &fileList,      &sampleLabel, &samplePane,   &installedText,
         &nameLabel,   &nameText,     &installButton, &helpButton,  &quitButton,
     };
-    constexpr int childCount = sizeof children / sizeof children[0];
-    static_assert(childCount == sizeof kChildren / sizeof kChildren[0], "one place per child");
-
-    // Create the children; the sample pane is a frame, opened.
-    for (int i = 0; i < childCount; ++i) {
-        QevWindow& child = *children[i];
-        const ChildPlace& place = kChildren[i];
-        child.text = place.text;
-        child.id = place.id;
-        child.style = place.replaceStyle ? place.addedStyle : child.style | place.addedStyle;
-        child.parent = handle;
-        if (&child == &samplePane)
-            samplePane.Open();
-        else
-            child.Create();
-    }
-    // One bold 8-point font for the sixteen controls.
+    // One bold 8-point font for the sixteen controls; the sample pane is a
+    // frame, opened.
     controlFont.Create("Helv", PointSizeToHeight(8, handle), QevFont::FontBold);
-    for (QevWindow* child : children)
-        if (child != &samplePane)
-            SendMessage(child->GetHandle(), WM_SETFONT, HandleParam(controlFont.GetHandle()), 1);
+    BuildChildForm(children, kChildren, handle, &samplePane, controlFont.GetHandle());
     // Keyboard wrappers on the controls that take the focus.
     QevWindow* const tabStops[] = {&sourceEdit, &sourceSelect, &targetEdit,
                                    &targetSelect, &copyCheck,  &fileList,
                                    &installButton, &helpButton, &quitButton};
     for (QevWindow* control : tabStops) tabGroup.Add(control->GetHandle());
-    // Every child to its place.
-    for (int i = 0; i < childCount; ++i) {
-        const ChildPlace& place = kChildren[i];
-        PlaceControl(*children[i], place.x, place.y, place.width, place.height);
-    }
     Settings settings;
     LoadSettings(settings);
     TakeStartPath(settings);

@@ -81,8 +81,6 @@ public:
     void OnSetFocus();
     void OnCommand(WORD id, HWND control, WORD code);
 
-    // Moves child to a place given in dialog units.
-    void PlaceControl(QevWindow& child, int16_t x, int16_t y, int16_t width, int16_t height);
     // Shows sourcePath (whole, in normal form) and refills the file list.
     void ShowSourcePath();
     void ShowTargetPath();

@@ -1,5 +1,6 @@
 // Building the panel's form: its children in dialog units, their font and
 // keyboard wrappers, the window's size and place, then the list.
+#include "graphics/ChildForm.h"
 #include "graphics/DialogUnits.h"
 #include "graphics/PointSizeToHeight.h"
 #include "panel/FontsWindow.h"
@@ -11,16 +12,6 @@ namespace {
 constexpr int16_t ClientWidth = 256;
 constexpr int16_t ClientHeight = 176;
 constexpr int16_t WindowX = 48, WindowY = 40;
-
-// One child: its text, id, the style bits added to its class's default (or
-// the whole style when replaceStyle) and its place in dialog units.
-struct ChildPlace {
-    LPCSTR text;
-    UINT id;
-    DWORD addedStyle;
-    bool replaceStyle;
-    int16_t x, y, width, height;
-};
 
 // The children in creation order, which is also their Tab order.
 const ChildPlace Children[] = {
@@ -46,26 +37,10 @@ LRESULT FontsWindow::OnCreate() {
     QevWindow* const children[] = {&listLabel,    &fontList,   &resourceLabel, &resourceText,
                                    &fileLabel,    &fileText,   &removeButton,  &helpButton,
                                    &closeButton,  &sampleLabel, &samplePane};
-    constexpr int childCount = sizeof children / sizeof children[0];
-    static_assert(childCount == sizeof Children / sizeof Children[0], "one place per child");
-    for (int i = 0; i < childCount; ++i) {
-        QevWindow& child = *children[i];
-        const ChildPlace& place = Children[i];
-        child.text = place.text;
-        child.id = place.id;
-        child.style = place.replaceStyle ? place.addedStyle : child.style | place.addedStyle;
-        child.parent = handle;
-        if (&child == &samplePane)
-            samplePane.Open();
-        else
-            child.Create();
-        MoveWindow(child.GetHandle(), DialogUnitsToPixelsX(place.x), DialogUnitsToPixelsY(place.y),
-                   DialogUnitsToPixelsX(place.width), DialogUnitsToPixelsY(place.height), TRUE);
-    }
-    // The controls in the system's bold 8-point face, as Glyvant's.
+    // The controls in the system's bold 8-point face, as Glyvant's; the
+    // sample pane is a frame, opened.
     controlFont.Create("Helv", PointSizeToHeight(8, handle), QevFont::FontBold);
-    for (QevWindow* child : children)
-        if (child != &samplePane) SendMessage(child->GetHandle(), WM_SETFONT, HandleParam(controlFont.GetHandle()), 1);
+    BuildChildForm(children, Children, handle, &samplePane, controlFont.GetHandle());
     for (QevWindow* control : {static_cast<QevWindow*>(&fontList), static_cast<QevWindow*>(&removeButton),
                                static_cast<QevWindow*>(&helpButton), static_cast<QevWindow*>(&closeButton)})
         tabGroup.Add(control->GetHandle());

@@ -155,3 +155,41 @@ quit_glyvant() {  # quit_glyvant RUN [KEY]: Alt+Q (or KEY), exit status 0, nothi
 ini_value() {  # ini_value FILE KEY: the value of KEY (carriage returns dropped)
   tr -d '\r' <"$1" | sed -n "s/^$2=//p" | head -n 1
 }
+
+# Killing a program before one of its file steps (the platform's kill hook,
+# GLYVANT_KILL_AT and GLYVANT_KILL_STEPS). The caller defines restore (back
+# to the starting data) and a function that starts the program as run RUN
+# and gives it the keys of the work to kill.
+
+# The step a listing names, without the numbers that differ from run to run
+# (process ids and counters in temporaries' names).
+step_key() { sed -E 's/^[0-9]+ //; s/[0-9a-f]{3,}//g; s/[0-9]+//g'; }
+
+# killed_once K RUN STEPS START: from the starting data, START RUN is run
+# with the hook set to step K; true when it was killed by SIGKILL before the
+# very step STEPS (the listing of a whole run) names as K.
+killed_once() {
+  restore
+  rm -f "$out/steps-$2.txt"
+  export GLYVANT_KILL_AT=$1 GLYVANT_KILL_STEPS="$out/steps-$2.txt"
+  "$4" "$2"
+  unset GLYVANT_KILL_AT GLYVANT_KILL_STEPS
+  wait_for sh -c '[ -s "$1" ]' - "$out/rc-$2" || return 1
+  [ "$(cat "$out/rc-$2")" = 137 ] || return 1
+  killed=$(tail -n 1 "$out/steps-$2.txt")
+  [ "${killed%% *}" = "$1" ] &&
+    [ "$(echo "$killed" | step_key)" = "$(awk -v k="$1" '$1 == k' "$3" | step_key)" ]
+}
+
+# kill_before K STEPS START: killed_once in up to three runs (a run that
+# went otherwise, a key lost under load, is tried again); fails the script
+# when none was killed before step K.
+kill_before() {
+  step_what=$(awk -v k="$1" '$1 == k { print $2 " " $3 }' "$2")
+  tries=1
+  until killed_once "$1" "kill-$1-$tries" "$2" "$3"; do
+    tries=$((tries + 1))
+    [ $tries -gt 3 ] && fail "kill before step $1 ($step_what): no run of three was killed before that step"
+  done
+  pass "kill before step $1 ($step_what): killed by SIGKILL before it (run $tries)"
+}

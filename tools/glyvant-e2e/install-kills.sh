@@ -96,38 +96,18 @@ kills=$(awk '{ key = $2 " " $3 }
 count=$(echo "$kills" | wc -w)
 check "the install has file steps to kill before ($count of $(wc -l <"$out/install-steps.txt"))" [ "$count" -ge 6 ]
 
-# The step a listing names, without the numbers that differ from run to run
-# (process ids and counters in temporaries' names).
-step_key() { sed -E 's/^[0-9]+ //; s/[0-9a-f]{3,}//g; s/[0-9]+//g'; }
-
-# attempt K RUN: from the starting data, one run killed before step K of its
-# install; true when it was killed before the very step the whole run listed
-# as K; a run that went otherwise (a key lost under load) is tried again.
-attempt() {
-  restore
-  rm -f "$out/steps-$2.txt"
-  export GLYVANT_KILL_AT=$1 GLYVANT_KILL_STEPS="$out/steps-$2.txt"
-  if launch_glyvant "$2" "$out/work"; then
+# The install to kill: Glyvant started on the work folder, the first font
+# selected and, once drawn, installed.
+install_first() {
+  if launch_glyvant "$1" "$out/work"; then
     keys alt+f Home
-    wait_for has_ink_now "$2"
+    wait_for has_ink_now "$1"
     keys alt+i
   fi
-  unset GLYVANT_KILL_AT GLYVANT_KILL_STEPS
-  wait_for sh -c '[ -s "$1" ]' - "$out/rc-$2" || return 1
-  [ "$(cat "$out/rc-$2")" = 137 ] || return 1
-  killed=$(tail -n 1 "$out/steps-$2.txt")
-  [ "${killed%% *}" = "$1" ] &&
-    [ "$(echo "$killed" | step_key)" = "$(awk -v k="$1" '$1 == k' "$out/install-steps.txt" | step_key)" ]
 }
 
 for k in $kills; do
-  step_what=$(awk -v k="$k" '$1 == k { print $2 " " $3 }' "$out/install-steps.txt")
-  tries=1
-  until attempt "$k" "kill-$k-$tries"; do
-    tries=$((tries + 1))
-    [ $tries -gt 3 ] && fail "kill before step $k ($step_what): no run of three was killed before that step"
-  done
-  pass "kill before step $k ($step_what): killed by SIGKILL before it (run $tries)"
+  kill_before "$k" "$out/install-steps.txt" install_first
   restart "restart-$k"
   now=$(state)
   if [ "$now" = "$before" ]; then

@@ -82,31 +82,11 @@ sed -n "$((steps_before + 1)),\$p" "$out/steps.txt" >"$out/remove-steps.txt"
 kills=$(awk '{ print $1 }' "$out/remove-steps.txt")
 count=$(echo "$kills" | wc -w)
 check "the removal has file steps to kill before ($count)" [ "$count" -ge 4 ]
-step_key() { sed -E 's/^[0-9]+ //; s/[0-9a-f]{3,}//g; s/[0-9]+//g'; }
-
-# attempt K RUN: from the starting data, one run killed before step K; true
-# when it was killed before the very step the whole run listed as K.
-attempt() {
-  restore
-  rm -f "$out/steps-$2.txt"
-  export GLYVANT_KILL_AT=$1 GLYVANT_KILL_STEPS="$out/steps-$2.txt"
-  panel_start "$2" "$out/work" && remove_keys
-  unset GLYVANT_KILL_AT GLYVANT_KILL_STEPS
-  wait_for sh -c '[ -s "$1" ]' - "$out/rc-$2" || return 1
-  [ "$(cat "$out/rc-$2")" = 137 ] || return 1
-  killed=$(tail -n 1 "$out/steps-$2.txt")
-  [ "${killed%% *}" = "$1" ] &&
-    [ "$(echo "$killed" | step_key)" = "$(awk -v k="$1" '$1 == k' "$out/remove-steps.txt" | step_key)" ]
-}
+# The removal to kill: the panel started on the work folder, the font removed.
+removal() { panel_start "$1" "$out/work" && remove_keys; }
 
 for k in $kills; do
-  step_what=$(awk -v k="$k" '$1 == k { print $2 " " $3 }' "$out/remove-steps.txt")
-  tries=1
-  until attempt "$k" "kill-$k-$tries"; do
-    tries=$((tries + 1))
-    [ $tries -gt 3 ] && fail "kill before step $k ($step_what): no run of three was killed before that step"
-  done
-  pass "kill before step $k ($step_what): killed by SIGKILL before it (run $tries)"
+  kill_before "$k" "$out/remove-steps.txt" removal
   panel_start "restart-$k" "$out/work" 600 0 || fail "restart-$k: the panel's window appears"
   panel_quit "restart-$k"
   now=$(state)
