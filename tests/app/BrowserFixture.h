@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "res/ResourceLookup.h"
+#include "tests/helpers/DriverSteps.h"
 #include "tests/helpers/TempMachine.h"
 #include "tests/helpers/GlyvantResources.h"
 
@@ -69,11 +70,11 @@ int InkInSamplePane();
 std::vector<uint32_t> SamplePanePixels();
 
 // Steps.
-Step Keys(std::vector<std::vector<int>> chords);  // each chord pressed in turn
-Step TypeText(std::string text);
-Step WaitFor(std::function<bool()> condition);  // until condition holds
-Step Check(std::function<void()> check);        // once
-Step Quit();                                     // Alt+Q
+using testhelp::Check;
+using testhelp::Keys;
+using testhelp::TypeText;
+using testhelp::WaitFor;
+Step Quit();  // Alt+Q
 
 std::string Lower(std::string text);
 

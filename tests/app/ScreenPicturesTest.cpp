@@ -19,6 +19,7 @@
 #include "gdi/PngWriter.h"
 #include "gdi/Surface.h"
 #include "tests/helpers/ReferencePicture.h"
+#include "tests/helpers/ScreenPainted.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int);
 
@@ -33,21 +34,6 @@ std::string ClassOf(HWND window) {
     char name[64] = "";
     GetClassName(window, name, sizeof name);
     return name;
-}
-
-// Windows and their children hold nothing left to paint.
-bool Painted(HWND window) {
-    RECT update;
-    if (GetUpdateRect(window, &update, FALSE)) return false;
-    for (HWND c = GetWindow(window, GW_CHILD); c != 0; c = GetWindow(c, GW_HWNDNEXT))
-        if (!Painted(c)) return false;
-    return true;
-}
-
-bool ScreenPainted() {
-    for (HWND w = GetTopWindow(0); w != 0; w = GetWindow(w, GW_HWNDNEXT))
-        if (IsWindowVisible(w) && !Painted(w)) return false;
-    return true;
 }
 
 // The open pop-up menu, 0 when none is.

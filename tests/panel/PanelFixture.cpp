@@ -182,25 +182,6 @@ int InkInSample() {
     return ink;
 }
 
-Step Keys(std::vector<std::vector<int>> chords) {
-    return [chords] {
-        for (const auto& chord : chords) {
-            for (int vk : chord) platform::offscreen::KeyDown(vk);
-            for (auto vk = chord.rbegin(); vk != chord.rend(); ++vk) platform::offscreen::KeyUp(*vk);
-        }
-        return true;
-    };
-}
-
-Step WaitFor(std::function<bool()> condition) { return condition; }
-
-Step Check(std::function<void()> check) {
-    return [check] {
-        check();
-        return true;
-    };
-}
-
 Step Close() { return Keys({{VK_ESCAPE}}); }
 
 std::vector<Step> RemoveWith(std::vector<std::vector<int>> boxKeys) {

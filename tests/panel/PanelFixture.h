@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "res/ResourceLookup.h"
+#include "tests/helpers/DriverSteps.h"
 #include "tests/helpers/TempMachine.h"
 
 namespace platform::res {
@@ -79,9 +80,9 @@ std::string LineAfter(const std::string& label);
 // Pixels of the sample pane's interior that are not the window colour.
 int InkInSample();
 
-Step Keys(std::vector<std::vector<int>> chords);  // each chord pressed in turn
-Step WaitFor(std::function<bool()> condition);
-Step Check(std::function<void()> check);
+using testhelp::Check;
+using testhelp::Keys;
+using testhelp::WaitFor;
 Step Close();  // Esc
 // Alt+R, then the box's keys once it is up, then the wait for the panel again.
 std::vector<Step> RemoveWith(std::vector<std::vector<int>> boxKeys);

@@ -10,24 +10,10 @@
 #include <vector>
 
 #include "tests/helpers/ReferencePicture.h"
+#include "tests/helpers/ScreenPainted.h"
 
 namespace paneltest {
 namespace {
-
-// Windows and their children hold nothing left to paint.
-bool Painted(HWND window) {
-    RECT update;
-    if (GetUpdateRect(window, &update, FALSE)) return false;
-    for (HWND c = GetWindow(window, GW_CHILD); c != 0; c = GetWindow(c, GW_HWNDNEXT))
-        if (!Painted(c)) return false;
-    return true;
-}
-
-bool ScreenPainted() {
-    for (HWND w = GetTopWindow(0); w != 0; w = GetWindow(w, GW_HWNDNEXT))
-        if (IsWindowVisible(w) && !Painted(w)) return false;
-    return true;
-}
 
 bool Started() { return PanelWindow() != 0 && !ListEntries().empty() && InkInSample() > 50; }
 
