@@ -109,10 +109,10 @@ int List(const std::string& dosDir, std::vector<Listed>& entries, bool withReadO
     return 0;
 }
 
-char CurrentDrive() { return State().drives.current; }
+char CurrentDrive() { return WorkingState().drives.current; }
 
 bool SelectDrive(char letter) {
-    DosState& state = State();
+    DosState& state = WorkingState();
     Drive* drive = state.drives.Find(letter);
     if (!drive || !drive->mapped) return false;
     state.drives.current = AsciiUpper(letter);
@@ -124,12 +124,12 @@ int ChangeDirectory(const std::string& dosPath) {
     if (dir.error) return dir.error == DOSERR_FILE_NOT_FOUND ? DOSERR_PATH_NOT_FOUND : dir.error;
     if (dir.kind != Kind::Directory) return DOSERR_PATH_NOT_FOUND;
     if (dir.dos.size() - 2 > kMaxDirectory) return DOSERR_PATH_NOT_FOUND;
-    State().drives.At(dir.drive).curDir = NamesOf(dir.dos);
+    WorkingState().drives.At(dir.drive).curDir = NamesOf(dir.dos);
     return 0;
 }
 
 bool CurrentDirectory(char letter, std::string& dir) {
-    Drive* drive = State().drives.Find(letter);
+    Drive* drive = WorkingState().drives.Find(letter);
     if (!drive || !drive->mapped) return false;
     dir = DosPathOf(0, drive->curDir, drive->curDir.size()).substr(1);
     return true;

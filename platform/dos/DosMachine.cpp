@@ -112,6 +112,22 @@ bool WithinLimits(char letter, const std::vector<std::string>& names, bool isFol
     return DosPathLength(letter, names, names.size()) <= kMaxPath;
 }
 
+// How many folder names below a drive's root always fit DOS's directory
+// limit, whatever their 8.3 names: twelve characters and a backslash each.
+constexpr size_t kNamesSureToFit = kMaxDirectory / 13;
+
+size_t NamesBelowRoot(const std::string& root, const std::string& host) {
+    size_t count = 0;
+    for (size_t pos = root == "/" ? 0 : root.size(); pos < host.size(); ++pos)
+        if (host[pos] == '/' && pos + 1 < host.size() && host[pos + 1] != '/') ++count;
+    return count;
+}
+
+// Finds the working directory's drive now, while the map is as built; its
+// names are walked when first needed (SettleWorkingDirectory), so that a tool
+// that never asks for them lists none of its folders. Only a folder whose
+// names are sure to fit is put off: a deeper one may need a drive of its
+// own, given out now, in the order drives are given out.
 void MakeWorkingDirectoryCurrent(DosState& state) {
     char* cwd = getcwd(nullptr, 0);
     if (!cwd) return;
@@ -119,11 +135,32 @@ void MakeWorkingDirectoryCurrent(DosState& state) {
     bool found = CanonicalPath(cwd, host);
     std::free(cwd);
     if (!found) return;
-    char letter = 0;
+    char letter = DeepestDrive(state.drives, host);
+    if (!letter) return;  // stays at C:\ .
+    if (NamesBelowRoot(state.drives.Root(letter), host) <= kNamesSureToFit) {
+        state.pendingCwd = std::move(host);
+        state.pendingCwdDrive = letter;
+        return;
+    }
     std::vector<std::string> names;
     if (!HostToDos(host, true, true, letter, names)) return;  // stays at C:\ .
     state.drives.current = letter;
     state.drives.At(letter).curDir = names;
+}
+
+// Walks the names of a working directory put off at build, on its drive.
+void SettleWorkingDirectory(DosState& state) {
+    if (state.pendingCwdDrive == 0) return;
+    char letter = state.pendingCwdDrive;
+    std::string host = std::move(state.pendingCwd);
+    state.pendingCwdDrive = 0;
+    state.pendingCwd.clear();
+    std::vector<std::string> names;
+    bool lastIsFolder = false, link = false;
+    state.cache.Sync();
+    if (!NamesBelow(state, letter, state.drives.Root(letter), host, names, lastIsFolder, link)) return;
+    state.drives.current = letter;
+    state.drives.At(letter).curDir = std::move(names);
 }
 
 // Never destroyed: static objects of the program still use files after main
@@ -145,11 +182,19 @@ DosState& State() {
     return state;
 }
 
+DosState& WorkingState() {
+    DosState& state = State();
+    SettleWorkingDirectory(state);
+    return state;
+}
+
 DirCache& FolderCache() { return Unbuilt().cache; }
 
 void ResetDosState() {
     DosState& state = Unbuilt();
     state.built = false;
+    state.pendingCwdDrive = 0;
+    state.pendingCwd.clear();
     state.cache.Clear();
     state.lastHostFolder.Forget();
     state.lastDosFolder.Forget();

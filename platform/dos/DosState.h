@@ -23,11 +23,18 @@ struct DosState {
     DirCache cache;
     FolderMemo lastHostFolder;  // of the last host path made a DOS path
     FolderMemo lastDosFolder;   // of the last DOS path resolved
+    // The working directory's host folder and drive, found at build, its
+    // names yet to be walked; drive 0 when none is pending.
+    std::string pendingCwd;
+    char pendingCwdDrive = 0;
 };
 
 // The state, built on first use: drive map, then the working directory made
 // current.
 DosState& State();
+// The state with the working directory made current: for whatever reads or
+// sets the current drive or a drive's current directory.
+DosState& WorkingState();
 // The folder cache alone, without building the state: for settings that
 // must hold before the first folder is listed.
 DirCache& FolderCache();

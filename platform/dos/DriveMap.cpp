@@ -163,7 +163,7 @@ const std::string& DriveMap::Root(char letter) {
     static const std::string none;
     Drive* drive = Find(letter);
     if (!drive || !drive->mapped) return none;
-    if (!drive->canonical && drive->root[0] == '/') {
+    if (!drive->canonical && makeFolders_ && drive->root[0] == '/') {
         drive->canonical = Canonical(drive->root);
         if (drive->canonical) ++changes_;
     }

@@ -26,15 +26,21 @@ public:
     // folder when F: is left to name it, unless folders are not to be made.
     void Build();
     // For tools that only read: later builds make no folder, and a drive
-    // whose folder is missing is not ready.
+    // whose folder is missing when the map is built is not ready for as long
+    // as the map stands (such a tool takes the folders as they were when it
+    // started, and is not to look for the folder again on every path).
     static void MakeNoFolders() { makeFolders_ = false; }
+    // Whether the drive's root may still turn out to be a folder somewhere
+    // else than it now names: not canonical yet, and looked for again.
+    bool RootMayMove(char letter) { return !At(letter).canonical && makeFolders_; }
 
     // letter 'A' to 'Z' (either case); null for anything else.
     Drive* Find(char letter);
     Drive& At(char letter) { return drives_[Index(letter)]; }
     // Maps hostRoot on the first free letter from D:; 0 when none is free.
     char MapNew(const std::string& hostRoot);
-    // The drive's root, made canonical as soon as the folder exists; empty
+    // The drive's root, made canonical as soon as the folder exists (when
+    // folders are made; else as it was found when the map was built); empty
     // when the letter is not mapped. Whether it is ready is for the caller.
     const std::string& Root(char letter);
     // True when the drive is mapped and its folder exists.

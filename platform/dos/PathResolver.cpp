@@ -34,6 +34,8 @@ struct Lexical {
 Lexical Parse(std::string_view path, DosState& state) {
     Lexical result;
     size_t pos = 0;
+    // A path without its drive or its root starts from the current ones.
+    if (!(path.size() >= 3 && path[1] == ':' && IsSeparator(path[2]))) WorkingState();
     result.drive = state.drives.current;
     if (path.size() >= 2 && path[1] == ':') {
         result.drive = AsciiUpper(path[0]);

@@ -37,7 +37,9 @@ void KeepFolderListings();
 
 // For tools that only read: the machine, when next built, makes no folder of
 // its own (neither the system drive's nor the user's font folder); a drive
-// whose folder is missing is not ready. For the rest of the process.
+// whose folder is missing when the machine is built is not ready until it is
+// built again (the folder is not looked for on every path). For the rest of
+// the process.
 void MakeNoFolders();
 
 // The host folder behind a drive letter; empty when the letter is not mapped.

@@ -211,3 +211,34 @@ TEST_F(FontnamesTool, ReadingMakesNoFolder) {
 }
 
 }  // namespace
+
+// A first run, with the data folder lacking its system drive and the user's
+// font folder: the long names of one folder, alike up to their tails, each
+// still open their own file, given in any order and again, as on a later run
+// with those folders made.
+TEST_F(FontnamesTool, AFirstRunOpensEachLongNameItsOwnFile) {
+    const char* const names[] = {"fontname-regular.ttf", "fontname-bold.ttf", "fontname-italic.ttf",
+                                 "fontname-bold-italic.ttf", "FONTNAME.TTF"};
+    std::string folder = machine.Root() + "/elsewhere/";
+    std::vector<std::string> args;
+    std::string expected;
+    for (const char* name : names) {
+        fontfix::FontSpec spec;
+        spec.names = {fontfix::MsName(fontfix::FullName, std::string("Face of ") + name)};
+        testhelp::WriteHostFile(folder + name, fontfix::AsString(fontfix::BuildFont(spec)));
+    }
+    for (int i : {3, 0, 4, 1, 2, 0}) {
+        args.push_back(folder + names[i]);
+        expected += folder + names[i] + "\tFace of " + names[i] + "\n";
+    }
+    ToolRun first = RunTool(args);
+    EXPECT_EQ(0, first.exitCode) << first.err;
+    EXPECT_EQ(expected, first.out);
+    ASSERT_FALSE(testhelp::HostExists(machine.SystemDrive())) << "C: was made";
+
+    testhelp::MakeDirs(machine.SystemDrive());
+    testhelp::MakeDirs(machine.Root() + "/fonts");
+    ToolRun later = RunTool(args);
+    EXPECT_EQ(0, later.exitCode) << later.err;
+    EXPECT_EQ(expected, later.out);
+}

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using testhelp::HostExists;
@@ -99,6 +101,18 @@ TEST(WorkingDirectory, DeepestDriveRootHoldingItIsCurrent) {
     std::string host;
     ASSERT_TRUE(platform::DosToHostPath("HERE.TXT", host));
     EXPECT_EQ(host, machine.Host("project/sub/here.txt"));
+}
+
+// The working directory is the one the machine was built in, however late
+// its names are first asked for.
+TEST(WorkingDirectory, IsTheOneTheMachineWasBuiltIn) {
+    TempMachine machine("project/sub");
+    machine.SetEnv("GLYVANT_DRIVE_E", machine.Host("project").c_str());
+    MakeDirs(machine.Host("project/other"));
+    EXPECT_EQ(platform::DriveRoot('E'), machine.Host("project"));  // builds the machine
+    ASSERT_EQ(chdir(machine.Host("project/other").c_str()), 0);
+    EXPECT_EQ(CurrentDirectoryOf(0), "SUB");
+    EXPECT_EQ(CurrentDriveLetter(), 'E');
 }
 
 TEST(WorkingDirectory, TooDeepForDosGetsADriveOfItsOwn) {
