@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -86,7 +87,7 @@ SharedFace* Peek(const std::string& hostPath) {
     // Opened once for both: the file compared is the one read when it changed.
     GuardedFile file;
     if (OpenFontFile(hostPath, file) != GuardedRead::Ok) return nullptr;
-    const struct stat& info = file.Info();
+    const struct stat info = file.Info();  // the face takes the file over
     auto& faces = Faces();
     for (auto it = faces.begin(); it != faces.end(); ++it) {
         SharedFace& f = **it;
@@ -99,7 +100,7 @@ SharedFace* Peek(const std::string& hostPath) {
         break;
     }
     auto opened = std::make_unique<SharedFace>(
-        SharedFace{hostPath, info.st_dev, info.st_ino, info.st_size, info.st_mtim, Scalable(NewFaceFrom(file, hostPath))});
+        SharedFace{hostPath, info.st_dev, info.st_ino, info.st_size, info.st_mtim, Scalable(NewFaceFrom(std::move(file), hostPath))});
     faces.push_front(std::move(opened));
     SharedFace* front = faces.front().get();
     LetGoOfOldest();
