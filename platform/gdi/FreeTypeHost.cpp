@@ -83,7 +83,23 @@ void LetGoOfOldest() {
     CloseUnheld();
 }
 
+// The recent face of hostPath, if the path still names the file it was
+// opened from: one stat, where opening the file again took three calls, and
+// a preview asks for its file several times.
+SharedFace* StillRecent(const std::string& hostPath) {
+    auto& faces = Faces();
+    for (auto it = faces.begin(); it != faces.end(); ++it) {
+        if ((*it)->path != hostPath || !(*it)->recent) continue;
+        struct stat info;
+        if (stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !SameFile(**it, info)) return nullptr;
+        std::rotate(faces.begin(), it, std::next(it));  // the most recent now
+        return faces.front().get();
+    }
+    return nullptr;
+}
+
 SharedFace* Peek(const std::string& hostPath) {
+    if (SharedFace* kept = StillRecent(hostPath)) return kept;
     // Opened once for both: the file compared is the one read when it changed.
     GuardedFile file;
     if (OpenFontFile(hostPath, file) != GuardedRead::Ok) return nullptr;
