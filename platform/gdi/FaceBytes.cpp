@@ -1,5 +1,7 @@
 #include "FaceBytes.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -9,10 +11,72 @@
 namespace platform::gdi {
 namespace {
 
+// The last parts of a file a face read, so that FreeType's many small reads
+// (a glyph's two metrics, its header, its points, each one read) cost one
+// system call per part and not one each. A part holds the file's bytes as
+// read then; one read since a change is read as it is now.
+class ReadParts {
+public:
+    // Up to count bytes at offset of a file of `size` bytes (as opened),
+    // through the parts; what was read, less at the end of a file shrunk.
+    unsigned long Read(const GuardedFile& file, unsigned long size, unsigned long offset, unsigned char* into,
+                       unsigned long count) {
+        if (count >= kPartBytes) return Direct(file, offset, into, count);
+        unsigned long done = 0;
+        while (done < count) {
+            const Part* part = PartAt(file, size, (offset + done) / kPartBytes * kPartBytes);
+            unsigned long within = offset + done - part->start;
+            if (within >= part->length) break;  // the file shrank below it
+            unsigned long take = std::min(count - done, part->length - within);
+            std::memcpy(into + done, part->bytes.get() + within, take);
+            done += take;
+        }
+        return done;
+    }
+
+private:
+    static constexpr unsigned long kPartBytes = 4096;
+    static constexpr size_t kParts = 16;  // 64 KB a face at most
+    struct Part {
+        unsigned long start = 0, length = 0;
+        unsigned long lastUse = 0;  // 0: empty
+        std::unique_ptr<unsigned char[]> bytes;
+    };
+
+    static unsigned long Direct(const GuardedFile& file, unsigned long offset, unsigned char* into,
+                                unsigned long count) {
+        long got = ReadOpenedAt(file, offset, into, count);
+        return got > 0 ? static_cast<unsigned long>(got) : 0;
+    }
+
+    // The part starting at start, read now unless held; the least recently
+    // used one makes way.
+    const Part* PartAt(const GuardedFile& file, unsigned long size, unsigned long start) {
+        ++uses_;
+        Part* oldest = &parts_[0];
+        for (Part& part : parts_) {
+            if (part.lastUse && part.start == start) {
+                part.lastUse = uses_;
+                return &part;
+            }
+            if (part.lastUse < oldest->lastUse) oldest = &part;
+        }
+        if (!oldest->bytes) oldest->bytes.reset(new unsigned char[kPartBytes]);
+        oldest->start = start;
+        oldest->length = Direct(file, start, oldest->bytes.get(), std::min(kPartBytes, size - start));
+        oldest->lastUse = uses_;
+        return oldest;
+    }
+
+    Part parts_[kParts];
+    unsigned long uses_ = 0;
+};
+
 // The file an open face reads and the stream FreeType reads it through.
 struct Held {
     GuardedFile file;
     FT_StreamRec stream{};
+    ReadParts parts;
     std::string hostPath;
 };
 
@@ -34,12 +98,11 @@ void RecordRelease(const std::string& hostPath) { trace::Record("CloseFontFile",
 // FreeType's read: count bytes at offset into buffer, or with no count a
 // seek, which answers 0 when the offset is within the file as opened.
 unsigned long ReadStream(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
-    const auto* held = static_cast<const Held*>(stream->descriptor.pointer);
+    auto* held = static_cast<Held*>(stream->descriptor.pointer);
     if (count == 0) return offset > stream->size ? 1 : 0;
     if (offset >= stream->size) return 0;
     if (count > stream->size - offset) count = stream->size - offset;
-    long got = ReadOpenedAt(held->file, offset, buffer, count);
-    return got > 0 ? static_cast<unsigned long>(got) : 0;  // short: FreeType fails the read
+    return held->parts.Read(held->file, stream->size, offset, buffer, count);  // short: FreeType fails the read
 }
 
 }  // namespace

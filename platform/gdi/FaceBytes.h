@@ -2,8 +2,9 @@
 // without blocking, within a cap) and handed over as a stream over that
 // descriptor, never as a path, so FreeType opens no file of its own choosing
 // (such as resource forks it would look for beside a file it cannot read)
-// and reads only the parts it needs. The descriptor lives exactly as long as
-// the face made from it.
+// and reads only the parts it needs, its small reads served from the last
+// few parts read. The descriptor lives exactly as long as the face made
+// from it.
 #ifndef GLYVANT_PLATFORM_GDI_FACE_BYTES_H
 #define GLYVANT_PLATFORM_GDI_FACE_BYTES_H
 

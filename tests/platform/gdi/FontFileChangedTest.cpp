@@ -1,7 +1,7 @@
 // A font file changed in place by another program while a face drawn from it
 // is open: FreeType reads the file through the descriptor the platform
 // opened, at the size it had then, so a file cut short gives failed reads
-// (the glyphs not yet loaded draw nothing), one grown is read no further,
+// (glyphs not yet read draw nothing), one grown is read no further,
 // and neither crashes nor stalls; a font realized afterwards reads the file
 // as it is now.
 #include "FontResourceFixture.h"
@@ -70,10 +70,15 @@ TEST_P(FontFileChangedTest, UnderAnOpenFaceGivesAClearOutcome) {
     ASSERT_GT(Ink(0, 0, 240, 40), 0);
 
     c.change(C("fonts/sans.ttf"));
-    TextOut(dc, 4, 60, "xyz", 3);  // glyphs the face has not loaded yet
+    // Glyphs the face has not loaded yet, far from those it has in the file
+    // (the last parts read stay: glyphs beside those drawn may come from them).
+    TextOut(dc, 4, 60, "\xC6\xDE\xFE", 3);
     int ink = Ink(0, 50, 240, 120);
-    if (c.after == NewGlyphs::Drawn) EXPECT_GT(ink, 0);
-    if (c.after == NewGlyphs::NotDrawn) EXPECT_EQ(ink, 0);
+    if (c.after == NewGlyphs::Drawn) {
+        EXPECT_GT(ink, 0);
+    } else if (c.after == NewGlyphs::NotDrawn) {
+        EXPECT_EQ(ink, 0);
+    }
     // The other readers of the face answer too, whatever they answer.
     Width("qwk");
     unsigned char head[64];
