@@ -40,13 +40,13 @@ GuardedRead OpenGuarded(const std::string& hostPath, size_t cap, GuardedFile& fi
 
 namespace {
 
-// Up to `capacity` bytes of the file from its start into `buffer`; the count
+// Up to `capacity` bytes of the file from `offset` into `buffer`; the count
 // read (less when the file shrank meanwhile), or -1 on an error.
-long ReadWhole(int fd, char* buffer, size_t capacity) {
+long ReadFrom(int fd, size_t offset, char* buffer, size_t capacity) {
     size_t got = 0;
     while (got < capacity) {
-        // pread: the whole file from its start, whoever read it before.
-        ssize_t n = pread(fd, buffer + got, capacity - got, static_cast<off_t>(got));
+        // pread: from the offset asked, whoever read the descriptor before.
+        ssize_t n = pread(fd, buffer + got, capacity - got, static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return -1;
         if (n == 0) break;  // shrunk meanwhile
@@ -54,6 +54,8 @@ long ReadWhole(int fd, char* buffer, size_t capacity) {
     }
     return static_cast<long>(got);
 }
+
+long ReadWhole(int fd, char* buffer, size_t capacity) { return ReadFrom(fd, 0, buffer, capacity); }
 
 }  // namespace
 
@@ -79,6 +81,11 @@ GuardedRead ReadOpened(const GuardedFile& file, std::unique_ptr<unsigned char[]>
     bytes = std::move(buffer);
     size = static_cast<size_t>(got);
     return GuardedRead::Ok;
+}
+
+long ReadOpenedAt(const GuardedFile& file, size_t offset, unsigned char* into, size_t count) {
+    if (file.fd_ < 0) return -1;
+    return ReadFrom(file.fd_, offset, reinterpret_cast<char*>(into), count);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -82,11 +83,27 @@ void LetGoOfOldest() {
     CloseUnheld();
 }
 
+// The recent face of hostPath, if the path still names the file it was
+// opened from: one stat, where opening the file again took three calls, and
+// a preview asks for its file several times.
+SharedFace* StillRecent(const std::string& hostPath) {
+    auto& faces = Faces();
+    for (auto it = faces.begin(); it != faces.end(); ++it) {
+        if ((*it)->path != hostPath || !(*it)->recent) continue;
+        struct stat info;
+        if (stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !SameFile(**it, info)) return nullptr;
+        std::rotate(faces.begin(), it, std::next(it));  // the most recent now
+        return faces.front().get();
+    }
+    return nullptr;
+}
+
 SharedFace* Peek(const std::string& hostPath) {
+    if (SharedFace* kept = StillRecent(hostPath)) return kept;
     // Opened once for both: the file compared is the one read when it changed.
     GuardedFile file;
     if (OpenFontFile(hostPath, file) != GuardedRead::Ok) return nullptr;
-    const struct stat& info = file.Info();
+    const struct stat info = file.Info();  // the face takes the file over
     auto& faces = Faces();
     for (auto it = faces.begin(); it != faces.end(); ++it) {
         SharedFace& f = **it;
@@ -99,7 +116,7 @@ SharedFace* Peek(const std::string& hostPath) {
         break;
     }
     auto opened = std::make_unique<SharedFace>(
-        SharedFace{hostPath, info.st_dev, info.st_ino, info.st_size, info.st_mtim, Scalable(NewFaceFrom(file, hostPath))});
+        SharedFace{hostPath, info.st_dev, info.st_ino, info.st_size, info.st_mtim, Scalable(NewFaceFrom(std::move(file), hostPath))});
     faces.push_front(std::move(opened));
     SharedFace* front = faces.front().get();
     LetGoOfOldest();

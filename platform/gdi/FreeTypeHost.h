@@ -1,6 +1,7 @@
 // The process's FreeType library, opened on first use, and the fonts it opens:
 // scalable ones for every face, bitmap strikes for the stock faces only. The
-// platform reads each file and gives FreeType its bytes (FaceBytes.h).
+// platform opens each file and FreeType reads it through that descriptor
+// (FaceBytes.h).
 #ifndef GLYVANT_PLATFORM_GDI_FREETYPE_HOST_H
 #define GLYVANT_PLATFORM_GDI_FREETYPE_HOST_H
 

@@ -83,10 +83,13 @@ CallResult DeleteFile(DOSREGS& regs) {
         if (result.error) {
             dos::Invalidate(folder);
         } else {
+            // Into the listing first: finding the TEMP directory below
+            // reads the host's news, this removal among them, which must be
+            // known as the platform's own or the folder is read again.
+            dos::FileRemoved(folder, std::string_view(file.host).substr(slash + 1));
             // The removal lasts (an undone install stays undone), but for
             // the TEMP directory's scratch files.
             if (!IsScratchFolder(folder)) SyncHostFolder(folder);
-            dos::FileRemoved(folder, std::string_view(file.host).substr(slash + 1));
         }
     }
     return result;

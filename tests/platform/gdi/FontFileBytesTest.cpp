@@ -1,5 +1,5 @@
-// The platform reads each font file for FreeType and keeps its bytes only
-// while a face made from them is open: previewing file after file holds a
+// The platform opens each font file for FreeType and keeps it open only
+// while a face made from it is open: previewing file after file holds a
 // few of them at a time, and none once nothing uses them.
 #include "DrawableFontFixture.h"
 #include "FontResourceFixture.h"

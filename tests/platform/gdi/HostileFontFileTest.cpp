@@ -2,8 +2,8 @@
 // read with FIFOs under the resource-fork names beside it, a FIFO named like
 // a font, a link out of the drive, a file over the cap, an empty file) makes
 // no resource, adds nothing, is skipped at start and draws nothing, and never
-// blocks: the platform opens every font file itself and hands FreeType the
-// bytes, so FreeType opens nothing beside it.
+// blocks: the platform opens every font file itself and FreeType reads it
+// through that descriptor, so FreeType opens nothing beside it.
 #include "FontResourceFixture.h"
 
 #include <functional>

@@ -34,6 +34,7 @@ private:
     friend GuardedRead OpenGuarded(const std::string&, size_t, GuardedFile&);
     friend GuardedRead ReadOpened(const GuardedFile&, std::string&);
     friend GuardedRead ReadOpened(const GuardedFile&, std::unique_ptr<unsigned char[]>&, size_t&);
+    friend long ReadOpenedAt(const GuardedFile&, size_t, unsigned char*, size_t);
     int fd_ = -1;
     struct stat info_ {};
 };
@@ -51,6 +52,11 @@ GuardedRead ReadOpened(const GuardedFile& file, std::string& bytes);
 // read whole at every selection, and zeroing a string of its size first cost
 // as much as the program's own work on the file. size is what was read.
 GuardedRead ReadOpened(const GuardedFile& file, std::unique_ptr<unsigned char[]>& bytes, size_t& size);
+
+// Up to count bytes of the opened file from offset, for a reader that takes
+// only the parts it needs: the count read (less at the end of the file, or
+// when it shrank since it was opened), or -1 on an error or a closed file.
+long ReadOpenedAt(const GuardedFile& file, size_t offset, unsigned char* into, size_t count);
 
 }  // namespace platform
 
