@@ -173,7 +173,9 @@ TEST_F(DosPathTest, TheFirstNameThatIsNoDosName) {
     for (const auto& c : cases) {
         std::string name;
         EXPECT_EQ(FindNonDosName(c.text, name), c.name != nullptr) << c.text;
-        if (c.name != nullptr) EXPECT_EQ(name, c.name) << c.text;
+        if (c.name != nullptr) {
+            EXPECT_EQ(name, c.name) << c.text;
+        }
     }
 }
 
