@@ -223,9 +223,9 @@ TEST_F(FontnamesTool, AFirstRunOpensEachLongNameItsOwnFile) {
     std::vector<std::string> args;
     std::string expected;
     for (const char* name : names) {
-        fontfix::FontSpec spec;
-        spec.names = {fontfix::MsName(fontfix::FullName, std::string("Face of ") + name)};
-        testhelp::WriteHostFile(folder + name, fontfix::AsString(fontfix::BuildFont(spec)));
+        fontfix::FontSpec layout;
+        layout.names = {fontfix::MsName(fontfix::FullName, std::string("Face of ") + name)};
+        testhelp::WriteHostFile(folder + name, fontfix::AsString(fontfix::BuildFont(layout)));
     }
     for (int i : {3, 0, 4, 1, 2, 0}) {
         args.push_back(folder + names[i]);
