@@ -2,7 +2,7 @@
 // file's name, installed state and sample.
 #include "app/BrowserWindow.h"
 #include "app/SampleDrawable.h"
-#include "app/SampleFace.h"
+#include "fonts/SampleFace.h"
 #include "graphics/PointSizeToHeight.h"
 #include "support/DosPath.h"
 #include "support/PathStrings.h"

@@ -2,9 +2,9 @@
 // its commands, the list and the selected entry's details and sample.
 #include "panel/FontsWindow.h"
 
+#include "fonts/SampleFace.h"
 #include "graphics/PointSizeToHeight.h"
 #include "panel/PanelIds.h"
-#include "support/AsciiCase.h"
 #include "support/PathSplit.h"
 #include "support/QevProfile.h"
 
@@ -16,12 +16,6 @@ constexpr char SampleText[] = "AaBbCcXxYyZz 123";
 constexpr int16_t SamplePoints = 18;
 // The help file is Glyvant's, beside the panel's executable.
 constexpr char HelpName[] = "GLYVANT";
-
-bool SameFace(LPCSTR a, LPCSTR b) {
-    for (; *a != '\0' && AsciiLower(*a) == AsciiLower(*b); ++a, ++b) {
-    }
-    return AsciiLower(*a) == AsciiLower(*b);
-}
 
 }  // namespace
 
@@ -113,20 +107,15 @@ void FontsWindow::ShowSelected() {
     samplePane.font = 0;
     sampleFont.Delete();
     // A missing font has no sample.
-    if (font != nullptr && !font->missing && LoadSample(font->name.c_str())) samplePane.font = sampleFont.GetHandle();
+    if (font != nullptr && !font->missing && LoadSample(*font)) samplePane.font = sampleFont.GetHandle();
     InvalidateRect(samplePane.GetHandle(), nullptr, TRUE);
 }
 
-bool FontsWindow::LoadSample(LPCSTR name) {
-    if (sampleFont.Create(name, PointSizeToHeight(SamplePoints, samplePane.GetHandle()), 0) == 0) return false;
-    // The system draws a name it has no font of in another face: no sample then.
-    HDC dc = GetDC(samplePane.GetHandle());
-    HGDIOBJ old = SelectObject(dc, sampleFont.GetHandle());
-    char face[LF_FACESIZE] = "";
-    GetTextFace(dc, sizeof face, face);
-    SelectObject(dc, old);
-    ReleaseDC(samplePane.GetHandle(), dc);
-    if (SameFace(face, name)) return true;
+bool FontsWindow::LoadSample(const InstalledFont& font) {
+    if (sampleFont.Create(font.name.c_str(), PointSizeToHeight(SamplePoints, samplePane.GetHandle()), 0) == 0)
+        return false;
+    // The system draws a name it cannot load in another face: no sample then.
+    if (DrawsFromFile(samplePane.GetHandle(), sampleFont.GetHandle(), font.fontFile.c_str())) return true;
     sampleFont.Delete();
     return false;
 }

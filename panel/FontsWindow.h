@@ -70,9 +70,9 @@ public:
     void ShowMessage(LPCSTR text);
 
 private:
-    // Creates the sample font of the font named name; false, with no font,
-    // when the system would draw that name in another face.
-    bool LoadSample(LPCSTR name);
+    // Creates the sample font of font; false, with no font, when the system
+    // would not draw it from the font's own file.
+    bool LoadSample(const InstalledFont& font);
     // The message for a file the removal left on disk.
     void ReportKept(const KeptFile& kept);
 };

@@ -7,6 +7,7 @@
 
 #include "fonts/InstallJournal.h"
 #include "panel/PanelIds.h"
+#include "tests/helpers/HostFonts.h"
 
 namespace paneltest {
 namespace {
@@ -37,6 +38,21 @@ TEST_F(PanelTest, ListsTheFontsSortedAndShowsTheSelectedOne) {
         Close(),
     });
     EXPECT_TRUE(boxes.empty());
+}
+
+// A font of a style other than regular is drawn too: its name is a full
+// name, not the face the system reports for it.
+TEST_F(PanelTest, ShowsASampleOfABoldFont) {
+    Install(hostfonts::DejaVuSerifBold, "DejaVu Serif Bold", OnC("fonts/dejavuse.ttf").c_str(), "C:\\FONTS", false);
+    platform::ResetMachine();
+    RunPanel({
+        WaitFor(Started),
+        Keys({{VK_DOWN}}),
+        WaitFor([] { return ListSelection() == 1; }),
+        Check([] { EXPECT_EQ(ListEntries()[1], "DejaVu Serif Bold"); }),
+        WaitFor(ShowsSample),
+        Close(),
+    });
 }
 
 // What each answer of the box removes: the other entries and files stay.

@@ -44,6 +44,9 @@ HWND MessageBoxUp() {
     return active;
 }
 
+
+}  // namespace
+
 void Install(const char* hostFont, const char* name, const char* host, const char* dir, bool copy) {
     const std::string bytes = testhelp::ReadHostFile(hostFont);
     if (bytes.empty()) GLYVANT_MISSING(hostFont);
@@ -57,8 +60,6 @@ void Install(const char* hostFont, const char* name, const char* host, const cha
     ASSERT_TRUE(MakeFontResource(source, resource, copy)) << source;
     ASSERT_TRUE(RegisterFont(name, resource));
 }
-
-}  // namespace
 
 void PanelTest::SetUp() {
     char windows[256];

@@ -67,6 +67,9 @@ public:
     static bool DosExists(const char* path);
 };
 
+// Installs the host's font file hostFont as name, as Glyvant does: copied to
+// host (below C:\FONTS), its resource made in dir (copied there with copy).
+void Install(const char* hostFont, const char* name, const char* host, const char* dir, bool copy);
 // The panel's main window, 0 when it is not there.
 HWND PanelWindow();
 // The Remove Font box while it is up, else 0.

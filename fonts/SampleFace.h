@@ -2,8 +2,8 @@
 // screen's own face names ("Helv", "System") on its stock faces, and draws an
 // installed font whose file it could not load in a stock face, so a font
 // created under a file's full name may show another face.
-#ifndef GLYVANT_APP_SAMPLE_FACE_H
-#define GLYVANT_APP_SAMPLE_FACE_H
+#ifndef GLYVANT_FONTS_SAMPLE_FACE_H
+#define GLYVANT_FONTS_SAMPLE_FACE_H
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "app/SampleFace.h"
+#include "fonts/SampleFace.h"
 
 #include "fonts/ReadFontTable.h"
 
