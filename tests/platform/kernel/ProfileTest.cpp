@@ -213,6 +213,95 @@ TEST_F(ProfileTest, DeletingFromNoFileCreatesNone) {
     EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, kIni));
 }
 
+// A write is a rewrite of the whole file (a temporary, its fsync, a rename),
+// so one that leaves the bytes as they are must take no step at all; one
+// that changes a byte must still be made. Each case runs through both
+// WritePrivateProfileString and WriteProfileString, on the same text.
+struct RewriteCase {
+    const char* what;
+    const char* section;
+    const char* key;
+    const char* value;
+    bool rewritten;
+};
+
+void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.what; }
+
+class ProfileRewrite : public ProfileTest, public ::testing::WithParamInterface<RewriteCase> {};
+
+// What the host shows of a file: the same inode and times mean no rename.
+struct HostStamp {
+    ino_t inode = 0;
+    struct timespec modified {};
+};
+
+HostStamp StampOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
+    return HostStamp{info.st_ino, info.st_mtim};
+}
+
+bool SameStamp(const HostStamp& a, const HostStamp& b) {
+    return a.inode == b.inode && a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
+}
+
+TEST_P(ProfileRewrite, OnlyWhenTheBytesChange) {
+    const RewriteCase& c = GetParam();
+    struct Writer {
+        const char* name;
+        std::string host;
+        std::function<BOOL()> write;
+    } writers[] = {
+        {"WritePrivateProfileString", HostIni(),
+         [&] { return WritePrivateProfileString(c.section, c.key, c.value, kIni); }},
+        {"WriteProfileString", WinDir() + "/win.ini", [&] { return WriteProfileString(c.section, c.key, c.value); }},
+    };
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        testhelp::WriteHostFile(w.host, kFixture);
+        Read("S", "K");  // the machine sets up drive C: and reads the file once
+        std::vector<std::string> entries = WinDirEntries();
+        HostStamp before = StampOf(w.host);
+        platform::KillAtStep(0);  // counts the steps from here
+
+        EXPECT_TRUE(w.write());
+        if (c.rewritten) {
+            EXPECT_GT(platform::FileStepsSoFar(), 0);
+            EXPECT_NE(testhelp::ReadHostFile(w.host), kFixture);
+            EXPECT_FALSE(SameStamp(StampOf(w.host), before));
+        } else {
+            EXPECT_EQ(platform::FileStepsSoFar(), 0) << "no temporary, no fsync, no rename";
+            EXPECT_EQ(testhelp::ReadHostFile(w.host), kFixture);
+            EXPECT_TRUE(SameStamp(StampOf(w.host), before));
+        }
+        EXPECT_EQ(WinDirEntries(), entries);  // no temporary left either way
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileRewrite,
+    ::testing::Values(
+        // The bytes stay as they are.
+        RewriteCase{"the value already stored", "Other", "k", "v", false},
+        RewriteCase{"names in other case", "OTHER", "K", "v", false},
+        RewriteCase{"names with blanks around", " Other ", " k ", "v", false},
+        RewriteCase{"the empty value already stored", "Glyvant Settings", "Empty", "", false},
+        RewriteCase{"deleting a missing key", "Other", "absent", nullptr, false},
+        RewriteCase{"deleting a key of a missing section", "Nowhere", "k", nullptr, false},
+        RewriteCase{"deleting a missing section", "Nowhere", nullptr, nullptr, false},
+        RewriteCase{"all three null", nullptr, nullptr, nullptr, false},
+        // A byte changes.
+        RewriteCase{"a new value", "Other", "k", "w", true},
+        RewriteCase{"a value differing only in case", "Other", "k", "V", true},
+        RewriteCase{"a value with a blank more", "Other", "k", "v ", true},
+        RewriteCase{"the value read, stored in quotes", "Glyvant Settings", "Copy", "7", true},
+        RewriteCase{"the value read, stored with blanks", "Glyvant Settings", "Size", "42", true},
+        RewriteCase{"a new key", "Other", "k2", "v", true},
+        RewriteCase{"an empty value for an absent key", "Other", "k2", "", true},
+        RewriteCase{"a new section", "New", "k", "v", true},
+        RewriteCase{"deleting a key", "Other", "k", nullptr, true},
+        RewriteCase{"deleting a section", "other", nullptr, nullptr, true}));
+
 // A write that must fail: the result is FALSE, the old file is byte for byte
 // the same and no temporary file is left beside it.
 struct FailedWriteCase {
