@@ -49,20 +49,46 @@ private:
 };
 
 
+// What the host holds under the name a replace writes to: the old file's
+// status, or the error of its lstat.
+struct OldFile {
+    std::string path;
+    bool found = false;
+    int error = 0;
+    struct stat info {};
+};
+
+void LookAt(OldFile& old) {
+    old.found = lstat(old.path.c_str(), &old.info) == 0;
+    old.error = old.found ? 0 : errno;
+}
+
+// A profile that is a symbolic link (the resolver only hands out links that
+// stay on their drive) is replaced where it points, so the link survives.
+// One lstat answers for a plain file; a link costs the walk to its target.
+OldFile ReplacedFile(const std::string& host) {
+    OldFile old{host};
+    LookAt(old);
+    if (!old.found || !S_ISLNK(old.info.st_mode)) return old;
+    char* real = realpath(host.c_str(), nullptr);
+    if (!real) return old;
+    old.path = real;
+    std::free(real);
+    LookAt(old);
+    return old;
+}
+
 // Whether the old file may be replaced, and the permissions the new one
 // gets: those of the old file, or the usual ones (less the umask) for a new one.
-bool ReplaceableMode(const std::string& host, mode_t& mode, bool& existed) {
-    struct stat old;
-    if (lstat(host.c_str(), &old) != 0) {
-        existed = false;
+bool ReplaceableMode(const OldFile& old, mode_t& mode) {
+    if (!old.found) {
         mode = 0666;
-        return errno == ENOENT;
+        return old.error == ENOENT;
     }
-    existed = true;
-    mode = old.st_mode & 07777;
+    mode = old.info.st_mode & 07777;
     // A DOS read-only file stays as it is, even where the folder would let
     // a rename replace it; so do folders, links and devices named like one.
-    return S_ISREG(old.st_mode) && (old.st_mode & S_IWUSR) && access(host.c_str(), W_OK) == 0;
+    return S_ISREG(old.info.st_mode) && (old.info.st_mode & S_IWUSR) && access(old.path.c_str(), W_OK) == 0;
 }
 
 // The bytes are on the disk before the rename gives them the profile's name.
@@ -77,18 +103,6 @@ bool WriteTemporary(const std::string& temp, const std::string& bytes, mode_t mo
 bool RenameOver(const std::string& temp, const std::string& file) {
     steps::Before(steps::Step::Rename, file);
     return rename(temp.c_str(), file.c_str()) == 0;
-}
-
-// A profile that is a symbolic link (the resolver only hands out links that
-// stay on their drive) is replaced where it points, so the link survives.
-std::string ReplacedFile(const std::string& host) {
-    struct stat info;
-    if (lstat(host.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return host;
-    char* real = realpath(host.c_str(), nullptr);
-    if (!real) return host;
-    std::string target = real;
-    std::free(real);
-    return target;
 }
 
 }  // namespace
@@ -125,12 +139,12 @@ ProfileRead ToProfileRead(GuardedRead read) {
 
 bool ReplaceProfile(const ProfileLocation& where, const std::string& bytes) {
     if (bytes.size() > kMaxProfileBytes) return false;
-    std::string file = ReplacedFile(where.host);
+    OldFile old = ReplacedFile(where.host);
+    const std::string& file = old.path;
     mode_t mode = 0;
-    bool existed = false;
-    if (!ReplaceableMode(file, mode, existed)) return false;
+    if (!ReplaceableMode(old, mode)) return false;
     std::string temp = TempFileFor(file);
-    bool done = WriteTemporary(temp, bytes, mode, existed) && RenameOver(temp, file);
+    bool done = WriteTemporary(temp, bytes, mode, old.found) && RenameOver(temp, file);
     if (!done) {
         steps::Before(steps::Step::Unlink, temp);
         unlink(temp.c_str());
