@@ -44,22 +44,35 @@ std::shared_ptr<const IniDocument> Load(LPCSTR file) {
 }
 
 // Read, edit and replace the file under the folder's lock. An edit that
-// changes nothing leaves the file alone (and does not create it).
+// changes nothing leaves the file alone (and does not create it); where the
+// kept text is confirmed by one stat, finding that out takes no lock either:
+// the file held those bytes at that look, all a write under the lock could
+// promise too. Saving settings that did not change then costs a stat a key.
 BOOL Edit(LPCSTR file, const std::function<bool(IniDocument&)>& edit) {
     using namespace platform::kernel;
     if (!file || !*file) return FALSE;
     ProfileLocation where = LocateProfile(file);
     if (where.error != 0) return FALSE;
+    std::shared_ptr<const IniDocument> seen = ConfirmedProfileDocument(where.host);
+    std::optional<IniDocument> doc;
+    if (seen) {
+        doc = *seen;
+        if (!edit(*doc)) return TRUE;
+    }
     ProfileLock lock(where.hostDir);
     ProfileRead read;
     std::shared_ptr<const IniDocument> current = ProfileDocument(where.host, read);
     // A file we cannot read in full is never overwritten with a part of it.
     if (!current) return FALSE;
-    IniDocument doc = *current;
-    if (!edit(doc)) return TRUE;
-    std::string bytes = doc.Serialise();
+    // Unless the text under the lock is the one edited above, the edit is
+    // made on it (another writer may have come in between).
+    if (current != seen) {
+        doc = *current;
+        if (!edit(*doc)) return TRUE;
+    }
+    std::string bytes = doc->Serialise();
     if (!ReplaceProfile(where, bytes)) return FALSE;
-    KeepWrittenProfile(where.host, bytes, std::move(doc));
+    KeepWrittenProfile(where.host, bytes, std::move(*doc));
     return TRUE;
 }
 

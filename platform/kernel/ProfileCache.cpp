@@ -125,18 +125,29 @@ std::shared_ptr<const IniDocument> ReadAndKeep(const std::string& host, ProfileR
 
 const bool kForgottenAtReset = AtMachineReset(ForgetProfiles);
 
+// The kept entry of host when the file's stamp shows it unchanged, moved to
+// the front; the end of the list when the file must be read.
+std::deque<Kept>::iterator Confirmed(const std::string& host) {
+    auto kept = Find(host);
+    Stamp now;
+    if (kept == Profiles().end() || !kept->settled || !CurrentStamp(host, now) || !SameStamp(now, kept->stamp))
+        return Profiles().end();
+    ToFront(kept);
+    return Profiles().begin();
+}
+
 }  // namespace
 
 std::shared_ptr<const IniDocument> ProfileDocument(const std::string& host, ProfileRead& read) {
-    auto kept = Find(host);
-    Stamp now;
-    if (kept != Profiles().end() && kept->settled && CurrentStamp(host, now) && SameStamp(now, kept->stamp)) {
-        read = now.exists ? ProfileRead::Ok : ProfileRead::Missing;
-        std::shared_ptr<const IniDocument> doc = kept->doc;
-        ToFront(kept);
-        return doc;
-    }
-    return ReadAndKeep(host, read);
+    auto kept = Confirmed(host);
+    if (kept == Profiles().end()) return ReadAndKeep(host, read);
+    read = kept->stamp.exists ? ProfileRead::Ok : ProfileRead::Missing;
+    return kept->doc;
+}
+
+std::shared_ptr<const IniDocument> ConfirmedProfileDocument(const std::string& host) {
+    auto kept = Confirmed(host);
+    return kept == Profiles().end() ? nullptr : kept->doc;
 }
 
 std::vector<std::pair<std::string, std::string>> ProfileEntries(const std::string& file, const std::string& section) {

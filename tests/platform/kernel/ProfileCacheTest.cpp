@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -55,29 +56,30 @@ struct Change {
     // Turns the profile at path, holding kOne, into what `expected` says.
     void (*apply)(const std::string& path);
     const char* expected;  // K's value afterwards
+    bool writable;         // whether a write can replace the file afterwards
 };
 
 const Change kChanges[] = {
-    {"InPlaceSameSize", [](const std::string& p) { WriteInPlace(p, kTwo); }, "two"},
-    {"InPlaceSameSizeAndTime", [](const std::string& p) { KeepTimes(p, [&] { WriteInPlace(p, kTwo); }); }, "two"},
-    {"RenamedOverSameSize", [](const std::string& p) { ReplaceByRename(p, kTwo); }, "two"},
+    {"InPlaceSameSize", [](const std::string& p) { WriteInPlace(p, kTwo); }, "two", true},
+    {"InPlaceSameSizeAndTime", [](const std::string& p) { KeepTimes(p, [&] { WriteInPlace(p, kTwo); }); }, "two", true},
+    {"RenamedOverSameSize", [](const std::string& p) { ReplaceByRename(p, kTwo); }, "two", true},
     {"RenamedOverSameSizeAndTime", [](const std::string& p) { KeepTimes(p, [&] { ReplaceByRename(p, kTwo); }); },
-     "two"},
-    {"Removed", [](const std::string& p) { ASSERT_EQ(unlink(p.c_str()), 0); }, "default"},
+     "two", true},
+    {"Removed", [](const std::string& p) { ASSERT_EQ(unlink(p.c_str()), 0); }, "default", true},
     {"ReplacedByAFolder",
      [](const std::string& p) {
          ASSERT_EQ(unlink(p.c_str()), 0);
          ASSERT_EQ(mkdir(p.c_str(), 0755), 0);
      },
-     "default"},
+     "default", false},
     {"LinkPointedElsewhere",
      [](const std::string& p) {
          testhelp::WriteHostFile(p + ".b", kTwo);
          ASSERT_EQ(unlink(p.c_str()), 0);
          ASSERT_EQ(symlink((p + ".b").c_str(), p.c_str()), 0);
      },
-     "two"},
-    {"MadeUnreadable", [](const std::string& p) { ASSERT_EQ(chmod(p.c_str(), 0), 0); }, "default"},
+     "two", true},
+    {"MadeUnreadable", [](const std::string& p) { ASSERT_EQ(chmod(p.c_str(), 0), 0); }, "default", false},
 };
 
 class ProfileCacheTest : public testhelp::MachineTest {
@@ -102,6 +104,10 @@ struct ChangeCase {
     bool clockMoved;  // the first read comes a while after the file was written
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.change.name << (c.clockMoved ? ", later" : ", right after");
+}
+
 class ProfileChangeSeen : public ProfileCacheTest, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(ProfileChangeSeen, AtTheNextCall) {
@@ -114,6 +120,21 @@ TEST_P(ProfileChangeSeen, AtTheNextCall) {
     c.change.apply(HostIni());
     EXPECT_EQ(Read(), c.change.expected);
     chmod(HostIni().c_str(), 0644);
+}
+
+// A write of the value read before the change is no write of an unchanged
+// value: the file does not hold it any more, and it must be written.
+TEST_P(ProfileChangeSeen, ByAWriteOfTheValueReadBefore) {
+    const ChangeCase& c = GetParam();
+    if (std::string(c.change.name) == "MadeUnreadable" && geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    testhelp::WriteHostFile(HostIni(), kOne);
+    if (c.clockMoved) LetTheClockMove();
+    ASSERT_EQ(Read(), "one");
+    ASSERT_EQ(Read(), "one");
+    c.change.apply(HostIni());
+    EXPECT_EQ(WritePrivateProfileString("S", "K", "one", kIni) != FALSE, c.change.writable);
+    chmod(HostIni().c_str(), 0644);
+    EXPECT_EQ(Read(), c.change.writable ? "one" : c.change.expected);
 }
 
 std::vector<ChangeCase> AllChangeCases() {

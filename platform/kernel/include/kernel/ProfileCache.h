@@ -24,6 +24,11 @@ namespace platform::kernel {
 // its document reused when the bytes are the same.
 std::shared_ptr<const IniDocument> ProfileDocument(const std::string& host, ProfileRead& read);
 
+// The document ProfileDocument would give without reading the file: the one
+// kept for host when one stat shows the file is as it was read; null when
+// none is kept or the file must be read to know.
+std::shared_ptr<const IniDocument> ConfirmedProfileDocument(const std::string& host);
+
 // This process replaced the file at host with bytes, doc's text: the next
 // read reads the file again and, finding these bytes, takes doc unparsed.
 void KeepWrittenProfile(const std::string& host, const std::string& bytes, IniDocument doc);
