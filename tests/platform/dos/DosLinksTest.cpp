@@ -188,6 +188,14 @@ const LinkChange kLinkChanges[] = {
     {"a link made again to lead to a folder",
      [](DosLinks& t) { t.Relink("../fonts", t.D("/fonts/abs.ttf")); },
      {"[ABS.TTF]", "REL.TTF"}, {"[ABS.TTF]", "REL.TTF"}},
+    {"the links' folder moved off, another in its place with links of the same names",
+     [](DosLinks& t) {
+         ASSERT_EQ(rename(t.D("/fonts").c_str(), t.D("/fonts-old").c_str()), 0);
+         testhelp::MakeDirs(t.D("/fonts"));
+         t.Link("../files/none.ttf", t.D("/fonts/rel.ttf"));
+         t.Link(t.Outside("a.ttf"), t.D("/fonts/abs.ttf"));
+     },
+     {}, {"ABS.TTF"}},
     // The folder on the way moved off, a link out of the drive in its place
     // leading to a folder holding only a.ttf (the same file).
     {"a folder on the way made a link out",
