@@ -239,6 +239,7 @@ bool ReadEntries(int fd, Listing& listing) {
     struct Read {
         uint32_t offset, length;
         EntryKind kind;
+        ino_t inode;
     };
     std::vector<Read> read;
     std::string& names = listing.names;
@@ -254,7 +255,7 @@ bool ReadEntries(int fd, Listing& listing) {
             std::string_view name = item->d_name;
             if (name == "." || name == "..") continue;
             read.push_back(Read{static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()),
-                                KindOf(fd, item->d_name, item->d_type)});
+                                KindOf(fd, item->d_name, item->d_type), static_cast<ino_t>(item->d_ino)});
             names.append(name.data(), name.size() + 1);  // with its NUL
         }
     }
@@ -264,6 +265,12 @@ bool ReadEntries(int fd, Listing& listing) {
     std::sort(read.begin(), read.end(), [&](const Read& a, const Read& b) { return nameOf(a) < nameOf(b); });
     listing.entries.reserve(read.size());
     for (const Read& r : read) listing.entries.push_back(DirEntry{nameOf(r), DosName(), r.kind});
+    // Each link's inode tells it from a new link of the same name the next time the folder is read.
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (read[i].kind != EntryKind::Link) continue;
+        if (listing.links.empty()) listing.links.resize(read.size());
+        listing.links[i].inode = read[i].inode;
+    }
     return true;
 }
 
@@ -378,6 +385,7 @@ void DirCache::Sync() {
             if (event->mask & IN_Q_OVERFLOW) {
                 listings_.clear();  // events were lost: trust nothing
                 expected_.clear();
+                keptLinks_.clear();
                 ++generation_;
                 continue;
             }
@@ -385,8 +393,11 @@ void DirCache::Sync() {
             if (it == watches_.end()) continue;
             bool gone = (event->mask & kGoneMask) != 0;
             std::string_view name = event->len ? std::string_view(event->name) : std::string_view();
-            for (const std::string& dir : it->second)
+            for (const std::string& dir : it->second) {
                 if (gone || !TakeExpected(dir, name, event->mask)) Forget(dir, gone);
+                auto kept = keptLinks_.find(dir);
+                if (kept != keptLinks_.end() && !name.empty()) kept->second.Drop(name);
+            }
             if (gone) watches_.erase(event->wd);
         }
     }
@@ -403,17 +414,28 @@ bool DirCache::Watch(const std::string& hostDir) {
 }
 
 // A folder that moved or vanished takes the listings below it along: their
-// paths no longer name what was listed.
+// paths no longer name what was listed. A folder that stays passes its links'
+// states on to its next listing.
 void DirCache::Forget(const std::string& hostDir, bool withSubfolders) {
     ++generation_;
-    listings_.erase(hostDir);
+    auto listing = listings_.find(hostDir);
+    if (listing != listings_.end()) {
+        if (!withSubfolders && listing->second && !listing->second->links.empty()) {
+            KeptLinks kept = KeptLinks::Of(*listing->second);
+            if (!kept.links.empty()) keptLinks_[hostDir] = std::move(kept);
+        }
+        listings_.erase(listing);
+    }
     expected_.erase(hostDir);
     if (!withSubfolders) return;
+    keptLinks_.erase(hostDir);
     std::string prefix = JoinHost(hostDir, "");
     for (auto it = listings_.begin(); it != listings_.end();)
         it = it->first.compare(0, prefix.size(), prefix) == 0 ? listings_.erase(it) : std::next(it);
     for (auto it = expected_.begin(); it != expected_.end();)
         it = it->first.compare(0, prefix.size(), prefix) == 0 ? expected_.erase(it) : std::next(it);
+    for (auto it = keptLinks_.begin(); it != keptLinks_.end();)
+        it = it->first.compare(0, prefix.size(), prefix) == 0 ? keptLinks_.erase(it) : std::next(it);
 }
 
 bool DirCache::TakeExpected(const std::string& hostDir, std::string_view name, uint32_t mask) {
@@ -469,6 +491,7 @@ void DirCache::Clear() {
     ++generation_;
     listings_.clear();
     expected_.clear();
+    keptLinks_.clear();
     watches_.clear();
     if (notify_ >= 0) close(notify_);
     notify_ = -2;
@@ -492,6 +515,7 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
     }
     auto fresh = std::make_unique<Listing>();
     fresh->watched = keep_ || Watch(hostDir);  // before reading: no change slips between
+    auto keptLinks = keptLinks_.extract(hostDir);
     if (storeFolder_.empty()) storeFolder_ = AliasStoreFolder();
     // The folder's stamp is taken before it is read: a change after it leaves
     // the stamp behind, and the snapshot made from the reading stale.
@@ -512,6 +536,7 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
         // O_DIRECTORY: anything else (a FIFO above all) fails without being opened.
         int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         status = fd < 0 ? WhyNotOpened(hostDir) : ReadListing(fd, hostDir, storeFolder_, *fresh);
+        if (status == ListStatus::Ok && keptLinks) keptLinks.mapped().GiveTo(*fresh);
         // Kept for the next process when read late enough after the last
         // change; not the store's own folder, which every snapshot changes.
         if (status == ListStatus::Ok && stamped && fresh->trusted && hostDir != storeFolder_ && SnapshotsHold(fd))
@@ -544,6 +569,7 @@ const Listing* DirCache::Known(const std::string& hostDir) {
 void DirCache::Invalidate(const std::string& hostDir) {
     std::string key = TrimmedFolder(hostDir);
     expected_.erase(key);
+    keptLinks_.erase(key);
     if (listings_.erase(key)) ++generation_;
 }
 

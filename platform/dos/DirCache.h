@@ -55,7 +55,29 @@ struct LinkState {
     uint32_t nameAt = 0;       // the name the text leads to, in the link texts
     uint32_t folderAt = 0;     // the folder it lies in, in the link texts; size 0: none
     uint32_t folderSize = 0;
+    ino_t inode = 0;           // the link's own, from the folder's reading; 0: unknown
     LinkCheck check;
+};
+
+struct Listing;
+
+// The states of the links of a folder's listing that the cache forgot on a
+// change the host reported, for the folder's next listing: a link's text
+// never changes, so one listed again under the same name and inode is not
+// read again. Each change reported by name since takes that name out.
+struct KeptLinks {
+    struct Link {
+        std::string name;
+        LinkState state;  // its texts in the texts below
+    };
+    std::vector<Link> links;  // in the byte order of the names
+    std::string texts;
+
+    // The states of listing's links that were followed or whose text was read.
+    static KeptLinks Of(const Listing& listing);
+    void Drop(std::string_view name);
+    // Gives listing's links (just read, with their inodes) the kept states of the same links.
+    void GiveTo(Listing& listing) const;
 };
 
 // An 8.3 name held in place (12 characters at most): a listing of a
@@ -182,6 +204,7 @@ private:
     bool Watch(const std::string& hostDir);
     void Forget(const std::string& hostDir, bool withSubfolders);
     std::vector<std::string> roots_;  // the drive roots links were checked against
+    std::unordered_map<std::string, KeptLinks> keptLinks_;  // by folder, of forgotten listings
 };
 
 // Joins a host folder and an entry name ("/" + "etc" is "/etc").

@@ -78,7 +78,8 @@ void SortByName(std::vector<Listed>& entries) {
 }  // namespace
 
 // One stat per entry when the read-only attribute is asked for, relative to
-// the folder opened once; a link is followed in any case, for what it leads to.
+// the folder opened once; a link is followed in any case, for what it leads to
+// (without the attribute, from the listings where they can tell).
 int List(const std::string& dosDir, std::vector<Listed>& entries, bool withReadOnly) {
     entries.clear();
     Resolved dir = Resolve(dosDir, Need::Existing);
@@ -95,9 +96,9 @@ int List(const std::string& dosDir, std::vector<Listed>& entries, bool withReadO
         EntryKind kind = entry.kind;
         mode_t mode = S_IWUSR;  // not read-only unless a stat says so
         if (kind == EntryKind::Link) {
-            LinkTarget target = follower.Follow(entry);
+            LinkTarget target = follower.Follow(entry, withReadOnly);
             kind = target.kind;
-            mode = target.mode;
+            if (withReadOnly) mode = target.mode;
         } else if (withReadOnly && (kind == EntryKind::File || kind == EntryKind::Directory)) {
             struct stat info;
             mode = follower.Stat(entry, info) ? info.st_mode : S_IWUSR;  // gone since it was listed: not read-only

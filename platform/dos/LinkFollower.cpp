@@ -113,8 +113,10 @@ bool LinkFollower::StatTarget(const DirEntry& entry, struct stat& info) {
     return StatIn(folder, Name(link), info);
 }
 
-LinkTarget LinkFollower::Follow(const DirEntry& entry) {
+LinkTarget LinkFollower::Follow(const DirEntry& entry, bool withMode) {
     struct stat info;
+    EntryKind listed;
+    if (!withMode && KindByListings(entry, listed)) return {listed, 0};
     // Every target lies on the host root's drive: only whether it exists is
     // left to ask, and a dangling link leads nowhere, as out of any drive.
     if (driveRoot_ == "/") return StatTarget(entry, info) ? TargetOf(info) : LinkTarget{};
@@ -133,23 +135,50 @@ LinkTarget LinkFollower::Follow(const DirEntry& entry) {
     return inside ? TargetOf(info) : LinkTarget{};
 }
 
+// The listings answer alone when every folder on the way is watched, so that
+// none of them can have changed unseen, and the link leads to an entry that is
+// no link. The first listing on the host's root follows its links by their
+// path: the folders they lead into are read when it lists them again.
+bool LinkFollower::KindByListings(const DirEntry& entry, EntryKind& kind) {
+    if (!many_ || (driveRoot_ == "/" && !StateOf(entry).followed)) return false;
+    std::string_view folder;
+    Reached reached = Walk(entry, folder);
+    if (!reached.entry || !reached.watched) return false;
+    kind = reached.entry->kind;
+    return true;
+}
+
 // True, with the target's status, when the link's text leads through real
 // folders of the drive (each a listed entry that is no link) to an existing
 // entry; false when the listings cannot tell.
 bool LinkFollower::InsideByListings(const DirEntry& entry, struct stat& info) {
+    std::string_view folder;
+    Reached reached = Walk(entry, folder);
+    if (reached.entry) return StatIn(folder, reached.entry->host.data(), info);
+    return reached.folderItself && stat(std::string(folder).c_str(), &info) == 0;
+}
+
+LinkFollower::Reached LinkFollower::Walk(const DirEntry& entry, std::string_view& folderOut) {
     const LinkState& link = TextOf(entry);
     std::string_view text = Text(link), linkFolder = Folder(link);
-    if (text.empty()) return false;
-    // Into the folder the last link checked led into: its name alone is left to look at.
-    if (checkedListing_ && !linkFolder.empty() && linkFolder == checkedFolder_) {
-        const DirEntry* found = checkedListing_->FindHost(Name(link));
-        if (found && found->kind != EntryKind::Link) return StatIn(linkFolder, Name(link), info);
+    if (text.empty()) return {};
+    // Into a folder an earlier link of this listing led into: its name alone is left to look at.
+    if (!linkFolder.empty()) {
+        for (const ReachedFolder& known : reached_) {
+            if (known.text != linkFolder) continue;
+            folderOut = known.folder;
+            const DirEntry* found = known.listing->FindHost(Name(link));
+            if (!found || found->kind == EntryKind::Link) return {};
+            return {found, false, known.watched};
+        }
     }
     std::string target = text[0] == '/' ? std::string(text) : JoinHost(hostDir_, text);
     const std::string& root = driveRoot_;
-    if (target.compare(0, root.size(), root) != 0 || (target.size() > root.size() && target[root.size()] != '/'))
-        return false;  // named from outside the drive: it may still lead back in
+    if (target.compare(0, root.size(), root) != 0 ||
+        (root != "/" && target.size() > root.size() && target[root.size()] != '/'))
+        return {};  // named from outside the drive: it may still lead back in
     std::string folder = root;
+    bool watched = true;
     std::vector<size_t> parents;  // the folder's length before each step down
     std::string_view last;        // the target's name in folder; empty: folder itself
     for (size_t pos = root.size(); pos < target.size();) {
@@ -160,29 +189,40 @@ bool LinkFollower::InsideByListings(const DirEntry& entry, struct stat& info) {
         if (!last.empty()) {  // the name before this one must be a real folder
             const Listing* listing = cache_.Known(folder);
             const DirEntry* step = listing ? listing->FindHost(last) : nullptr;
-            if (!step || step->kind != EntryKind::Directory) return false;
+            if (!step || step->kind != EntryKind::Directory) return {};
+            watched = watched && listing->watched;
             parents.push_back(folder.size());
             if (folder.back() != '/') folder += '/';
             folder.append(last);
             last = {};
         }
         if (part == "..") {
-            if (parents.empty()) return false;  // above the drive's folder, and maybe back
+            if (parents.empty()) return {};  // above the drive's folder, and maybe back
             folder.resize(parents.back());
             parents.pop_back();
             continue;
         }
         last = part;
     }
-    if (last.empty()) return stat(folder.c_str(), &info) == 0;  // the link leads to a folder on the way
-    const Listing* listing = cache_.Known(folder);
-    const DirEntry* found = listing ? listing->FindHost(last) : nullptr;
-    if (!found || found->kind == EntryKind::Link) return false;
-    if (!linkFolder.empty()) {
-        checkedFolder_.assign(linkFolder);
-        checkedListing_ = listing;
+    if (last.empty()) {  // the link leads to a folder on the way
+        folderScratch_ = std::move(folder);
+        folderOut = folderScratch_;
+        return {nullptr, true, false};
     }
-    return StatIn(folder, found->host.data(), info);
+    const Listing* listing = cache_.Known(folder);
+    if (!listing) return {};
+    watched = watched && listing->watched;
+    const std::string* kept = &folderScratch_;
+    if (!linkFolder.empty() && reached_.size() < kMaxTargetFolders) {
+        reached_.push_back(ReachedFolder{std::string(linkFolder), std::move(folder), listing, watched});
+        kept = &reached_.back().folder;
+    } else {
+        folderScratch_ = std::move(folder);
+    }
+    folderOut = *kept;
+    const DirEntry* found = listing->FindHost(last);
+    if (!found || found->kind == EntryKind::Link) return {};
+    return {found, false, watched};
 }
 
 // The status of name in folder, from the folder opened once for all the
