@@ -45,7 +45,7 @@ done
 xdotool windowfocus --sync "$win"
 # The focus into the file list on its first font, and one Down, untraced.
 for key in alt+f Home Down; do xdotool key "$key"; sleep 0.3; done
-threads=$(ls "/proc/$pid/task" | tr '\n' ',' | sed 's/,$//')
+threads=$(cd "/proc/$pid/task" && printf '%s,' * | sed 's/,$//')
 strace -f -c -o "$scratch/counts.txt" -p "$threads" 2>/dev/null &
 tracer=$!
 sleep 0.5
