@@ -61,9 +61,10 @@ bool StatInView(const std::string& hostPath, struct stat& info);
 // The host folder of an existing DOS directory; empty when its drive is not
 // ready (the critical-error handler is not asked) or the path is no folder.
 // The answer for an absolute path is kept while it cannot have changed: no
-// folder's listing changed, the drive map stands and the drive's root is
-// watched (its removal would be news); TEMP, the Windows and the system
-// directory are asked for at every resource made and file removed.
+// folder's listing changed, the drive map stands, and the drive's root and
+// every folder on the way are watched real folders (a change to any of them,
+// the root's removal included, would be news). TEMP, the Windows and the
+// system directory are asked for at every resource made and file removed.
 std::string ReadyFolder(const std::string& dosDir);
 
 // The platform created, removed or renamed entries in this host folder.
