@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,6 +30,12 @@ constexpr long kRacyMarginNs = 50L * 1000 * 1000;
 constexpr uint32_t kWatchMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
                                 IN_MOVE_SELF | IN_ONLYDIR;
 constexpr uint32_t kGoneMask = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT;
+
+// An inotify event with the longest name it can carry.
+constexpr size_t kLongestEvent = sizeof(inotify_event) + NAME_MAX + 1;
+
+// The statuses a view keeps: one call looks at a few files.
+constexpr size_t kViewStatuses = 8;
 
 bool SameTime(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
@@ -374,6 +381,10 @@ const DirEntry* Listing::FindHost(std::string_view hostName) const {
 }
 
 void DirCache::Sync() {
+    if (views_ > 0) {
+        if (viewSynced_) return;
+        viewSynced_ = true;
+    }
     if (notify_ < 0) return;
     alignas(inotify_event) char buffer[8192];
     for (;;) {
@@ -400,6 +411,10 @@ void DirCache::Sync() {
             }
             if (gone) watches_.erase(event->wd);
         }
+        // A read with room left for the longest event took every event
+        // queued when it ran; one queued since is of a change made after
+        // this look, for the next one to take.
+        if (static_cast<size_t>(length) + kLongestEvent <= sizeof buffer) return;
     }
 }
 
@@ -472,6 +487,8 @@ void DirCache::FileMade(const std::string& hostDir, std::string_view name) {
     AddEntry(*listing, name, dos, EntryKind::File);
     expected_[key].push_back(Expected{std::string(name), true});
     ++generation_;
+    ++filesInPlace_;
+    statuses_.clear();
 }
 
 void DirCache::FileRemoved(const std::string& hostDir, std::string_view name) {
@@ -482,13 +499,17 @@ void DirCache::FileRemoved(const std::string& hostDir, std::string_view name) {
         Invalidate(key);
         return;
     }
+    bool file = entry->kind == EntryKind::File;
     RemoveEntry(*listing, static_cast<size_t>(entry - listing->entries.data()));
     expected_[key].push_back(Expected{std::string(name), false});
     ++generation_;
+    if (file) ++filesInPlace_;
+    statuses_.clear();
 }
 
 void DirCache::Clear() {
     ++generation_;
+    statuses_.clear();
     listings_.clear();
     expected_.clear();
     keptLinks_.clear();
@@ -566,11 +587,36 @@ const Listing* DirCache::Known(const std::string& hostDir) {
     return Get(hostDir, status);
 }
 
+const Listing* DirCache::Watched(const std::string& hostDir) const {
+    auto found = listings_.find(hostDir);
+    return found != listings_.end() && found->second && found->second->watched ? found->second.get() : nullptr;
+}
+
 void DirCache::Invalidate(const std::string& hostDir) {
+    statuses_.clear();
     std::string key = TrimmedFolder(hostDir);
     expected_.erase(key);
     keptLinks_.erase(key);
     if (listings_.erase(key)) ++generation_;
+}
+
+void DirCache::CloseView() {
+    if (--views_ > 0) return;
+    viewSynced_ = false;
+    statuses_.clear();
+}
+
+bool DirCache::StatInView(const std::string& path, struct stat& info) {
+    if (views_ == 0) return stat(path.c_str(), &info) == 0;
+    for (const Status& taken : statuses_) {
+        if (taken.path != path) continue;
+        info = taken.info;
+        return taken.found;
+    }
+    bool found = stat(path.c_str(), &info) == 0;
+    // A call looks at a few files: a longer list is not searched.
+    if (statuses_.size() < kViewStatuses) statuses_.push_back(Status{path, found, info});
+    return found;
 }
 
 std::string JoinHost(const std::string& dir, std::string_view name) {

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace platform::dos {
@@ -156,6 +157,18 @@ public:
     // replaced, so that caches derived from the listings (or pointing at
     // them) can tell they may be stale.
     unsigned long Generation() const { return generation_; }
+    // The same, less the files the platform made or removed in place: what
+    // no folder path's resolution depends on, so what resolves to a folder
+    // holds while this number stands.
+    unsigned long FolderGeneration() const { return generation_ - filesInPlace_; }
+    // A view (dos::CallView) holds from OpenView to its CloseView; views
+    // nest. Inside one, the host's news are read at the first Sync only, and
+    // StatInView takes each path's status once.
+    void OpenView() { ++views_; }
+    void CloseView();
+    // stat(2) of path, taken once in a view (and forgotten as soon as the
+    // platform changes a folder); outside one, always taken.
+    bool StatInView(const std::string& path, struct stat& info);
     // The listing of hostDir. Null with the reason when the folder cannot be
     // listed.
     const Listing* Get(const std::string& hostDir, ListStatus& status);
@@ -163,6 +176,9 @@ public:
     // one read now for a folder it does not hold; never one replaced, so the
     // listings a caller holds stay. Null when neither is at hand.
     const Listing* Known(const std::string& hostDir);
+    // The listing the cache holds for hostDir when the host reports its
+    // changes (or listings are kept); null otherwise. Reads nothing.
+    const Listing* Watched(const std::string& hostDir) const;
     // A number for a drive's root, the same for the same root for as long as
     // the cache lives: a link's check names the drive it was made for.
     size_t RootNumber(const std::string& driveRoot);
@@ -184,6 +200,15 @@ public:
 
 private:
     unsigned long generation_ = 0;
+    unsigned long filesInPlace_ = 0;  // of generation_, the own files made or removed in place
+    int views_ = 0;
+    bool viewSynced_ = false;  // the open view has read the news
+    struct Status {
+        std::string path;
+        bool found;
+        struct stat info;
+    };
+    std::vector<Status> statuses_;  // taken in the open view
     bool keep_ = false;
     int notify_ = -2;  // inotify descriptor; -2 not yet opened, -1 unavailable
     std::unordered_map<int, std::vector<std::string>> watches_;  // watch -> folders

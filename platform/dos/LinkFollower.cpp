@@ -40,7 +40,7 @@ LinkFollower::~LinkFollower() {
 
 bool LinkFollower::Stat(const DirEntry& entry, struct stat& info) {
     if (folder_ >= 0) return fstatat(folder_, entry.host.data(), &info, 0) == 0;
-    return stat(JoinHost(hostDir_, entry.host).c_str(), &info) == 0;
+    return cache_.StatInView(JoinHost(hostDir_, entry.host), info);
 }
 
 LinkState& LinkFollower::StateOf(const DirEntry& entry) {

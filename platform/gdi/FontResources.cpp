@@ -150,6 +150,7 @@ std::string Text(LPCSTR text) { return text ? text : ""; }
 
 BOOL WINAPI CreateScalableFontResource(UINT hidden, LPCSTR resourceFile, LPCSTR fontFile,
                                        LPCSTR currentPath) {
+    dos::CallView view;  // the font file, the resource's folder and TEMP in one look
     bool ok = !faults::TakeFontResourceFault() &&
               CreateResource(hidden, Text(resourceFile), Text(fontFile), Text(currentPath));
     trace::Record("CreateScalableFontResource", {static_cast<long>(hidden)},
@@ -158,6 +159,7 @@ BOOL WINAPI CreateScalableFontResource(UINT hidden, LPCSTR resourceFile, LPCSTR 
 }
 
 int WINAPI AddFontResource(LPCSTR resourceFile) {
+    dos::CallView view;
     FontTable::Instance().StartIfNeeded();
     int added = faults::TakeFontResourceFault() || !resourceFile ? 0 : AddResourceFile(resourceFile);
     trace::Record("AddFontResource", {}, Text(resourceFile), added);
@@ -165,6 +167,7 @@ int WINAPI AddFontResource(LPCSTR resourceFile) {
 }
 
 BOOL WINAPI RemoveFontResource(LPCSTR resourceFile) {
+    dos::CallView view;
     FontTable::Instance().StartIfNeeded();
     bool removed = false;
     if (!faults::TakeFontResourceFault() && resourceFile) {

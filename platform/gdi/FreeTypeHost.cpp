@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include "dos/DosMachine.h"
+
 namespace platform::gdi {
 
 FT_Library FreeTypeLibrary() {
@@ -85,13 +87,14 @@ void LetGoOfOldest() {
 
 // The recent face of hostPath, if the path still names the file it was
 // opened from: one stat, where opening the file again took three calls, and
-// a preview asks for its file several times.
+// a preview asks for its file several times; within one call, the stat its
+// resolve took (dos::StatInView).
 SharedFace* StillRecent(const std::string& hostPath) {
     auto& faces = Faces();
     for (auto it = faces.begin(); it != faces.end(); ++it) {
         if ((*it)->path != hostPath || !(*it)->recent) continue;
         struct stat info;
-        if (stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !SameFile(**it, info)) return nullptr;
+        if (!dos::StatInView(hostPath, info) || !S_ISREG(info.st_mode) || !SameFile(**it, info)) return nullptr;
         std::rotate(faces.begin(), it, std::next(it));  // the most recent now
         return faces.front().get();
     }

@@ -15,6 +15,7 @@
 
 #include "base/AsciiCase.h"
 #include "FreeTypeHost.h"
+#include "dos/DosMachine.h"
 #include "trace/TraceLog.h"
 
 namespace platform::gdi {
@@ -531,6 +532,7 @@ RealizedFont& RealizedFont::For(const LOGFONT& font, const std::string& face) {
         cache.CloseUnusedFaces();
     }
     auto realized = std::make_unique<RealizedFont>();
+    dos::CallView view;  // the face's file resolved and checked in one look
     std::string choice = Realize(*realized, font, face);
     // Realizing is the costly step the cache saves; tests see when it runs.
     trace::Record("RealizeFont", {font.lfHeight, font.lfWeight}, face, 0);

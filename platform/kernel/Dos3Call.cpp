@@ -83,9 +83,9 @@ CallResult DeleteFile(DOSREGS& regs) {
         if (result.error) {
             dos::Invalidate(folder);
         } else {
-            // Into the listing first: finding the TEMP directory below
-            // reads the host's news, this removal among them, which must be
-            // known as the platform's own or the folder is read again.
+            // Into the listing at once, as the platform's own: the host's
+            // news of it, read by a later call, are then expected and the
+            // folder is not read again.
             dos::FileRemoved(folder, std::string_view(file.host).substr(slash + 1));
             // The removal lasts (an undone install stays undone), but for
             // the TEMP directory's scratch files.
@@ -200,6 +200,7 @@ using namespace platform::kernel;
 
 void WINAPI DOS3Call(DOSREGS* regs) {
     if (!regs) return;
+    dos::CallView view;  // a delete's file and the TEMP check in one look
     WORD ax = regs->ax;
     CallResult result{DOSERR_INVALID_FUNCTION, ""};
     for (const Function& function : kFunctions)

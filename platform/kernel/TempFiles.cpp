@@ -5,7 +5,6 @@
 #include "dos/AliasStore.h"
 #include "dos/DosMachine.h"
 #include "TempFolderRecord.h"
-#include "trace/FaultState.h"
 #include "trace/FileSteps.h"
 
 #include <windows.h>
@@ -32,15 +31,6 @@ std::string FolderOf(const std::string& host) {
 std::unordered_set<std::string>& ReadiedFolders() {
     static auto* readied = new std::unordered_set<std::string>;
     return *readied;
-}
-
-// The host folder of a DOS directory, or empty when its drive is not ready
-// (asking would bring the critical-error box at start) or it is no folder.
-std::string HostFolder(const std::string& dosDir) {
-    char letter = dosDir.size() >= 2 && dosDir[1] == ':' ? dosDir[0] : dos::CurrentDrive();
-    if (faults::DriveNotReady(letter) || !dos::DriveReady(letter)) return std::string();
-    dos::Resolved where = dos::Resolve(dosDir, dos::Need::Existing);
-    return where.error == 0 && where.kind == dos::Kind::Directory ? where.host : std::string();
 }
 
 std::string TempDirectory() {
@@ -104,7 +94,7 @@ void RemoveStaleTempFiles() {
     GetSystemDirectory(system, sizeof system);
     for (const std::string& dosDir : {std::string(windows), std::string(system), TempDirectory()}) {
         if (dosDir.empty()) continue;
-        std::string host = HostFolder(dosDir);
+        std::string host = dos::ReadyFolder(dosDir);
         // A listing read on the way to the folder must not show what is gone.
         if (!host.empty()) Sweep(host);
     }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace platform::dos {
 
 enum class Need {
@@ -35,6 +37,35 @@ struct Resolved {
 // directory, checking DOS's limits, readiness of the drive (with the error
 // mode's critical-error handling) and confinement to the drive's folder.
 Resolved Resolve(std::string_view dosPath, Need need);
+
+// One look at the host's folders and files for the length of one API call
+// that never calls back into the program: the host's news are read once, at
+// the call's first resolve, and a file's status is taken once (StatInView),
+// so the steps of one call (a resource made: its font file found and read,
+// its folder checked, the file written) read the news once, not once each.
+// A change another process makes while the call runs is seen by the next
+// call, as if made just after this one; one finished before the call is
+// always seen. Views nest: the outermost one counts.
+class CallView {
+public:
+    CallView();
+    ~CallView();
+    CallView(const CallView&) = delete;
+    CallView& operator=(const CallView&) = delete;
+};
+
+// stat(2) of a host path (what a link leads to), taken once in a CallView
+// and again after the platform changes any folder; outside a view, always.
+bool StatInView(const std::string& hostPath, struct stat& info);
+
+// The host folder of an existing DOS directory; empty when its drive is not
+// ready (the critical-error handler is not asked) or the path is no folder.
+// The answer for an absolute path is kept while it cannot have changed: no
+// folder's listing changed, the drive map stands, and the drive's root and
+// every folder on the way are watched real folders (a change to any of them,
+// the root's removal included, would be news). TEMP, the Windows and the
+// system directory are asked for at every resource made and file removed.
+std::string ReadyFolder(const std::string& dosDir);
 
 // The platform created, removed or renamed entries in this host folder.
 void Invalidate(const std::string& hostDir);
