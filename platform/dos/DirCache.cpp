@@ -187,16 +187,19 @@ bool Gone(const std::string& hostDir, std::string_view name) {
 // changed. The store is read again under its lock before anything is
 // written, so of two processes naming the same new entries the second takes
 // the first one's names; the lock is taken only when something changed.
-void NameEntries(Listing& listing, const std::string& hostDir, const std::string& storeFolder) {
+// When aliases are stored and a stamp is given, the listing is kept in the
+// same file; true when it was.
+bool NameEntries(Listing& listing, const std::string& hostDir, const std::string& storeFolder,
+                 const SnapshotStamp* stamp) {
     StoredAliases stored;
     std::unordered_set<std::string> reserved;
     LoadAliases(storeFolder, hostDir, stored);
     bool changed = AssignNames(listing, stored, reserved);
     listing.ownNamesOnly = stored.aliases.empty() && !changed &&
                            std::all_of(listing.entries.begin(), listing.entries.end(), IsOwnName);
-    if (!changed) return;
+    if (!changed) return false;
     AliasStoreLock lock(storeFolder);
-    if (!lock.Held()) return;  // named for this process alone
+    if (!lock.Held()) return false;  // named for this process alone
     StoredAliases locked;
     LoadAliases(storeFolder, hostDir, locked);
     // As read before the lock (a folder's first naming above all): the
@@ -228,7 +231,9 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
     // the entries are in the order of their host names.
     for (auto* pairs : {&before, &wanted})
         if (!std::is_sorted(pairs->begin(), pairs->end())) std::sort(pairs->begin(), pairs->end());
-    if (wanted != before) SaveAliases(storeFolder, hostDir, wanted);
+    if (wanted == before) return false;
+    std::string body = stamp && !wanted.empty() ? StoredListingBody(*stamp, listing, wanted) : std::string();
+    return SaveAliases(storeFolder, hostDir, wanted, body) && !body.empty();
 }
 
 // The entries of the open folder fd, read straight from the kernel in large
@@ -267,12 +272,15 @@ bool ReadEntries(int fd, Listing& listing) {
     return true;
 }
 
-ListStatus ReadListing(int fd, const std::string& hostDir, const std::string& storeFolder, Listing& listing) {
+// Reads and names the folder's entries; with a stamp, kept is set when the
+// listing was kept with the aliases stored.
+ListStatus ReadListing(int fd, const std::string& hostDir, const std::string& storeFolder, Listing& listing,
+                       const SnapshotStamp* stamp, bool& kept) {
     if (!ReadEntries(fd, listing)) return ListStatus::Unreadable;
     listing.byHost.Reserve(listing.entries.size());
     for (size_t i = 0; i < listing.entries.size(); ++i)
         listing.byHost.Insert(i, [&listing](size_t at) { return listing.HostOf(at); });
-    NameEntries(listing, hostDir, storeFolder);
+    kept = NameEntries(listing, hostDir, storeFolder, stamp);
     return ListStatus::Ok;
 }
 
@@ -504,17 +512,25 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
     }
     // A folder changed within the margin has no snapshot to take: one is
     // made only of a folder read late enough after its last change.
-    if (stamped && fresh->trusted && LoadSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh)) {
+    // Kept in the alias file, or as a snapshot beside it.
+    SnapshotStamp snapshotStamp;
+    if (stamped && fresh->trusted &&
+        (LoadStoredListing(storeFolder_, hostDir, info, *fresh, snapshotStamp) ||
+         LoadSnapshot(storeFolder_, hostDir, snapshotStamp, *fresh))) {
         status = ListStatus::Ok;
         // Its aliases are the alias file's, which may not be on the disk yet.
         AliasesInUse(storeFolder_, hostDir);
     } else {
         // O_DIRECTORY: anything else (a FIFO above all) fails without being opened.
         int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        status = fd < 0 ? WhyNotOpened(hostDir) : ReadListing(fd, hostDir, storeFolder_, *fresh);
         // Kept for the next process when read late enough after the last
         // change; not the store's own folder, which every snapshot changes.
-        if (status == ListStatus::Ok && stamped && fresh->trusted && hostDir != storeFolder_ && SnapshotsHold(fd))
+        bool keep = fd >= 0 && stamped && fresh->trusted && hostDir != storeFolder_ && SnapshotsHold(fd);
+        const SnapshotStamp folderStamp = stamped ? FolderStamp(info) : SnapshotStamp();
+        bool kept = false;
+        status = fd < 0 ? WhyNotOpened(hostDir)
+                        : ReadListing(fd, hostDir, storeFolder_, *fresh, keep ? &folderStamp : nullptr, kept);
+        if (status == ListStatus::Ok && keep && !kept)
             SaveSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh);
         if (fd >= 0) close(fd);
     }
