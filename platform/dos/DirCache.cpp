@@ -25,6 +25,11 @@ namespace {
 // margin of the folder's last change might miss a change stamped the same.
 constexpr long kRacyMarginNs = 50L * 1000 * 1000;
 
+// A folder of fewer entries, all under their own names, is read again as
+// cheaply as its snapshot would be (the same number of system calls): a
+// first run makes no file for it.
+constexpr size_t kSnapshotMinEntries = 64;
+
 // Everything that changes which names a folder holds, or the folder itself.
 constexpr uint32_t kWatchMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
                                 IN_MOVE_SELF | IN_ONLYDIR;
@@ -530,7 +535,7 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
         bool kept = false;
         status = fd < 0 ? WhyNotOpened(hostDir)
                         : ReadListing(fd, hostDir, storeFolder_, *fresh, keep ? &folderStamp : nullptr, kept);
-        if (status == ListStatus::Ok && keep && !kept)
+        if (status == ListStatus::Ok && keep && !kept && !(fresh->ownNamesOnly && fresh->entries.size() < kSnapshotMinEntries))
             SaveSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh);
         if (fd >= 0) close(fd);
     }
