@@ -25,9 +25,10 @@ namespace {
 // margin of the folder's last change might miss a change stamped the same.
 constexpr long kRacyMarginNs = 50L * 1000 * 1000;
 
-// A folder of fewer entries, all under their own names, is read again as
-// cheaply as its snapshot would be (the same number of system calls): a
-// first run makes no file for it.
+// A folder of fewer entries, all under their own names, is read again
+// nearly as cheaply as its snapshot would be (one system call more, and
+// naming that costs about what checking a snapshot does), where making the
+// snapshot costs a first run a file: none is made for it.
 constexpr size_t kSnapshotMinEntries = 64;
 
 // Everything that changes which names a folder holds, or the folder itself.
@@ -89,11 +90,10 @@ int FirstOfDigits(int n, int& digits) {
     return first;
 }
 
-// An alias's stem and extension, or the form an alias of so many digits
-// takes of them (the stem as cut to leave room for "~" and the digits), as
-// one number: six bits a character, each part in slots of its own, so that
-// the counters below are kept without a string made or hashed per probe.
-uint64_t AliasKey(const std::string& stem, const std::string& ext, int digits = 0) {
+// An alias's stem and extension as one number: six bits a character, each
+// part in slots of its own, so that the counters below are kept without a
+// string made or hashed per probe.
+uint64_t AliasKey(const std::string& stem, const std::string& ext) {
     // 1 to 63 for each character an alias holds; 0 pads.
     static const auto kCodes = [] {
         std::array<unsigned char, 256> codes{};
@@ -102,12 +102,19 @@ uint64_t AliasKey(const std::string& stem, const std::string& ext, int digits = 
             if (IsDosNameChar(static_cast<char>(c)) && (c < 'a' || c > 'z')) codes[c] = next++;
         return codes;
     }();
-    size_t stemLength = stem.size();
-    if (digits > 0) stemLength = std::min(stemLength, size_t{7} - static_cast<size_t>(std::min(digits, 7)));
-    uint64_t key = static_cast<uint64_t>(digits);
-    for (size_t i = 0; i < 6; ++i) key = key << 6 | (i < stemLength ? kCodes[static_cast<unsigned char>(stem[i])] : 0);
+    uint64_t key = 0;
+    for (size_t i = 0; i < 6; ++i) key = key << 6 | (i < stem.size() ? kCodes[static_cast<unsigned char>(stem[i])] : 0);
     for (size_t i = 0; i < 3; ++i) key = key << 6 | (i < ext.size() ? kCodes[static_cast<unsigned char>(ext[i])] : 0);
     return key;
+}
+
+// The key of the form an alias of so many digits takes, from its stem and
+// extension's key: the digits on top, the stem cut to the characters left
+// beside "~" and the digits, each probe without going through the names.
+uint64_t FormKey(uint64_t key, int digits) {
+    size_t kept = std::min<size_t>(6, size_t{7} - static_cast<size_t>(std::min(digits, 7)));
+    uint64_t stemBits = ((uint64_t{1} << (6 * kept)) - 1) << (18 + 6 * (6 - kept));
+    return static_cast<uint64_t>(digits) << 54 | (key & (stemBits | 0x3FFFF));
 }
 
 // Names every entry of a listing. Stored aliases come first: an alias never
@@ -164,11 +171,12 @@ bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_s
     std::string stem, ext;
     for (size_t i : needAlias) {
         AliasParts(entries[i].host, stem, ext);
-        int& n = nextNumber.try_emplace(AliasKey(stem, ext), 1).first->second;
+        const uint64_t key = AliasKey(stem, ext);
+        int& n = nextNumber.try_emplace(key, 1).first->second;
         for (;; ++n) {
             int digits = 0;
             int first = FirstOfDigits(n, digits);
-            int& floor = formFloor.try_emplace(AliasKey(stem, ext, digits), first).first->second;
+            int& floor = formFloor.try_emplace(FormKey(key, digits), first).first->second;
             if (n < floor) {
                 n = floor - 1;  // the loop's step takes it to the floor
                 continue;

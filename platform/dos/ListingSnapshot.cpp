@@ -285,11 +285,8 @@ bool LoadStoredListing(const std::string& storeFolder, const std::string& hostDi
     GuardedFile file;
     if (OpenGuarded(AliasFile(storeFolder, hostDir), kMaxBytes, file) != GuardedRead::Ok) return false;
     WithAliasFile(snapshotStamp, file.Info());
-    // A store of aliases alone is told by its magic, without reading it whole.
-    char magic[kMagicWithListing.size()];
-    if (ReadOpenedAt(file, 0, reinterpret_cast<unsigned char*>(magic), sizeof magic) != static_cast<long>(sizeof magic) ||
-        kMagicWithListing.compare(0, sizeof magic, magic, sizeof magic) != 0)
-        return false;
+    // Read whole at once: one call, where telling the form first by its
+    // magic would cost one more for the most common form.
     std::string bytes;
     std::string_view body;
     if (ReadOpened(file, bytes) != GuardedRead::Ok || !FramedBody(bytes, kMagicWithListing, hostDir, body)) return false;
