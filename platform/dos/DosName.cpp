@@ -74,21 +74,9 @@ bool ToDosName(std::string_view component, std::string& upper) {
     return true;
 }
 
-// One pass, nothing written: every stored name read is checked.
 bool IsDosName(std::string_view name) {
-    size_t size = name.size();
-    if (size == 0 || size > kStemMax + 1 + kExtMax) return false;
-    size_t dot = size;
-    for (size_t i = 0; i < size; ++i) {
-        char c = name[i];
-        if (c == '.' && dot == size) {
-            dot = i;
-        } else if (DosChar(c) == 0 || DosChar(c) != c) {  // not allowed, lower case, or a second dot
-            return false;
-        }
-    }
-    // As CheckDosName: a stem of 1 to 8, and an extension of 1 to 3 after a dot.
-    return dot >= 1 && dot <= kStemMax && (dot == size || (size - dot - 1 >= 1 && size - dot - 1 <= kExtMax));
+    char upper[kDosNameMax];
+    return CheckDosName(name, upper) != 0 && name == std::string_view(upper, name.size());
 }
 
 // Every folder with many long names builds an alias for each of them, so
