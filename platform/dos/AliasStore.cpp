@@ -119,8 +119,13 @@ bool ReadPairs(std::string_view bytes, const std::string& hostDir, AliasPairs& p
 std::string AliasStoreFolder() { return GlyvantDataDir() + "/dosnames"; }
 
 void LoadAliases(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored) {
+    if (ReadGuarded(AliasFile(storeFolder, hostDir), kMaxStoreBytes, stored.bytes) != GuardedRead::Ok) stored.bytes.clear();
+    AliasesOf(storeFolder, hostDir, stored);
+}
+
+void AliasesOf(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored) {
     stored.aliases.clear();
-    if (ReadGuarded(AliasFile(storeFolder, hostDir), kMaxStoreBytes, stored.bytes) != GuardedRead::Ok) return;
+    if (stored.bytes.empty()) return;
     if (!ReadPairs(stored.bytes, hostDir, stored.aliases)) stored.aliases.clear();  // trust none of it
     // Another process may have written it unflushed: what this one commits
     // waits for it too.

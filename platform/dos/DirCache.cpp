@@ -202,11 +202,17 @@ bool Gone(const std::string& hostDir, std::string_view name) {
 // the first one's names; the lock is taken only when something changed.
 // When aliases are stored and a stamp is given, the listing is kept in the
 // same file; true when it was.
+// aliasBytes, when given, is the alias file as just read.
 bool NameEntries(Listing& listing, const std::string& hostDir, const std::string& storeFolder,
-                 const SnapshotStamp* stamp) {
+                 const SnapshotStamp* stamp, std::string* aliasBytes) {
     StoredAliases stored;
     std::unordered_set<std::string> reserved;
-    LoadAliases(storeFolder, hostDir, stored);
+    if (aliasBytes) {
+        stored.bytes = std::move(*aliasBytes);
+        AliasesOf(storeFolder, hostDir, stored);
+    } else {
+        LoadAliases(storeFolder, hostDir, stored);
+    }
     bool changed = AssignNames(listing, stored, reserved);
     listing.ownNamesOnly = stored.aliases.empty() && !changed &&
                            std::all_of(listing.entries.begin(), listing.entries.end(), IsOwnName);
@@ -288,12 +294,12 @@ bool ReadEntries(int fd, Listing& listing) {
 // Reads and names the folder's entries; with a stamp, kept is set when the
 // listing was kept with the aliases stored.
 ListStatus ReadListing(int fd, const std::string& hostDir, const std::string& storeFolder, Listing& listing,
-                       const SnapshotStamp* stamp, bool& kept) {
+                       const SnapshotStamp* stamp, std::string* aliasBytes, bool& kept) {
     if (!ReadEntries(fd, listing)) return ListStatus::Unreadable;
     listing.byHost.Reserve(listing.entries.size());
     for (size_t i = 0; i < listing.entries.size(); ++i)
         listing.byHost.Insert(i, [&listing](size_t at) { return listing.HostOf(at); });
-    kept = NameEntries(listing, hostDir, storeFolder, stamp);
+    kept = NameEntries(listing, hostDir, storeFolder, stamp, aliasBytes);
     return ListStatus::Ok;
 }
 
@@ -527,9 +533,10 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
     // made only of a folder read late enough after its last change.
     // Kept in the alias file, or as a snapshot beside it.
     SnapshotStamp snapshotStamp;
-    if (stamped && fresh->trusted &&
-        (LoadStoredListing(storeFolder_, hostDir, info, *fresh, snapshotStamp) ||
-         LoadSnapshot(storeFolder_, hostDir, snapshotStamp, *fresh))) {
+    std::string aliasBytes;  // the alias file as read there, for the naming
+    bool aliasesRead = stamped && fresh->trusted;
+    if (aliasesRead && (LoadStoredListing(storeFolder_, hostDir, info, *fresh, snapshotStamp, &aliasBytes) ||
+                        LoadSnapshot(storeFolder_, hostDir, snapshotStamp, *fresh))) {
         status = ListStatus::Ok;
         // Its aliases are the alias file's, which may not be on the disk yet.
         AliasesInUse(storeFolder_, hostDir);
@@ -542,7 +549,8 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
         const SnapshotStamp folderStamp = stamped ? FolderStamp(info) : SnapshotStamp();
         bool kept = false;
         status = fd < 0 ? WhyNotOpened(hostDir)
-                        : ReadListing(fd, hostDir, storeFolder_, *fresh, keep ? &folderStamp : nullptr, kept);
+                        : ReadListing(fd, hostDir, storeFolder_, *fresh, keep ? &folderStamp : nullptr,
+                                      aliasesRead ? &aliasBytes : nullptr, kept);
         if (status == ListStatus::Ok && keep && !kept && !(fresh->ownNamesOnly && fresh->entries.size() < kSnapshotMinEntries))
             SaveSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh);
         if (fd >= 0) close(fd);

@@ -280,14 +280,16 @@ bool PairsOfStoredListing(std::string_view body, AliasPairs& pairs) {
 }
 
 bool LoadStoredListing(const std::string& storeFolder, const std::string& hostDir, const struct stat& folder,
-                       Listing& listing, SnapshotStamp& snapshotStamp) {
+                       Listing& listing, SnapshotStamp& snapshotStamp, std::string* aliasBytes) {
     snapshotStamp = FolderStamp(folder);
+    std::string local;
+    std::string& bytes = aliasBytes ? *aliasBytes : local;
+    bytes.clear();
     GuardedFile file;
     if (OpenGuarded(AliasFile(storeFolder, hostDir), kMaxBytes, file) != GuardedRead::Ok) return false;
     WithAliasFile(snapshotStamp, file.Info());
     // Read whole at once: one call, where telling the form first by its
     // magic would cost one more for the most common form.
-    std::string bytes;
     std::string_view body;
     if (ReadOpened(file, bytes) != GuardedRead::Ok || !FramedBody(bytes, kMagicWithListing, hostDir, body)) return false;
     size_t pos = static_cast<size_t>(body.data() - bytes.data());
@@ -296,6 +298,7 @@ bool LoadStoredListing(const std::string& storeFolder, const std::string& hostDi
     if (!ReadHead(bytes, pos, stored, count) || !(stored == FolderStamp(folder))) return false;
     listing.names = std::move(bytes);
     if (ReadEntries(listing, pos, count, true)) return true;
+    bytes = std::move(listing.names);  // for the naming that follows
     Empty(listing);
     return false;
 }

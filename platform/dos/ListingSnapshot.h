@@ -46,9 +46,11 @@ bool PairsOfStoredListing(std::string_view body, AliasPairs& pairs);
 // Fills the listing from hostDir's alias file when it holds the folder's
 // listing under this stat's stamp. Either way snapshotStamp is set to the
 // stamp a snapshot of the folder would need (StampOf, from the alias file
-// as opened here).
+// as opened here). When the listing is not taken, aliasBytes (if given)
+// holds the alias file as read, empty when it could not be: the folder is
+// then named from it without reading it again (AliasesOf).
 bool LoadStoredListing(const std::string& storeFolder, const std::string& hostDir, const struct stat& folder,
-                       Listing& listing, SnapshotStamp& snapshotStamp);
+                       Listing& listing, SnapshotStamp& snapshotStamp, std::string* aliasBytes = nullptr);
 
 // Fills the listing's names, entries and indexes from hostDir's snapshot;
 // false, leaving the listing empty, when there is none for this stamp or it

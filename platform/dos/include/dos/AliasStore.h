@@ -34,6 +34,8 @@ std::string AliasFile(const std::string& storeFolder, const std::string& hostDir
 // stored or the file is not usable (damaged, too large, not a regular file,
 // or another folder's).
 void LoadAliases(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored);
+// The same for a store already read whole into stored.bytes (empty: none).
+void AliasesOf(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored);
 
 // Replaces what is stored for hostDir (StoreFile.h: a folder's first store
 // is made in place and not flushed, see CommitAliases; one that replaces a
