@@ -123,8 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         SaveEntries(folder, input, StampOf(folder.store, folder.hostDir, info));
     Listing loaded;
     SnapshotStamp stamp;
-    const bool taken = LoadStoredListing(folder.store, folder.hostDir, info, loaded, stamp) ||
-                       LoadSnapshot(folder.store, folder.hostDir, stamp, loaded);
+    // In the order the DOS view looks for them.
+    const bool taken = LoadSnapshot(folder.store, folder.hostDir, info, loaded) ||
+                       LoadStoredListing(folder.store, folder.hostDir, info, loaded, stamp);
     if (!taken) FuzzFolder::Require(loaded.entries.empty() && loaded.names.empty());
     platform::ResetMachine();
     std::vector<Listed> listed;

@@ -531,12 +531,15 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
     }
     // A folder changed within the margin has no snapshot to take: one is
     // made only of a folder read late enough after its last change.
-    // Kept in the alias file, or as a snapshot beside it.
+    // Kept as a snapshot beside the alias file, or in the alias file. The
+    // snapshot first: it is looked for with one call when there is none, and
+    // the stores of earlier versions (an alias file of aliases alone, and a
+    // snapshot) cost no more than they did.
     SnapshotStamp snapshotStamp;
     std::string aliasBytes;  // the alias file as read there, for the naming
     bool aliasesRead = stamped && fresh->trusted;
-    if (aliasesRead && (LoadStoredListing(storeFolder_, hostDir, info, *fresh, snapshotStamp, &aliasBytes) ||
-                        LoadSnapshot(storeFolder_, hostDir, snapshotStamp, *fresh))) {
+    if (aliasesRead && (LoadSnapshot(storeFolder_, hostDir, info, *fresh) ||
+                        LoadStoredListing(storeFolder_, hostDir, info, *fresh, snapshotStamp, &aliasBytes))) {
         status = ListStatus::Ok;
         // Its aliases are the alias file's, which may not be on the disk yet.
         AliasesInUse(storeFolder_, hostDir);

@@ -189,8 +189,13 @@ SnapshotStamp StampOf(const std::string& storeFolder, const std::string& hostDir
     return stamp;
 }
 
-bool LoadSnapshot(const std::string& storeFolder, const std::string& hostDir, const SnapshotStamp& stamp,
-                  Listing& listing) {
+namespace {
+
+// The snapshot of hostDir under the stamp given, or, with none given, under
+// the folder's (whose stat is given) and its alias file's as they are now,
+// looked at only once a snapshot is found.
+bool LoadSnapshotFile(const std::string& storeFolder, const std::string& hostDir, const SnapshotStamp* stamp,
+                      const struct stat* folderStat, Listing& listing) {
     std::string bytes;
     if (ReadGuarded(SnapshotFile(storeFolder, hostDir), kMaxBytes, bytes) != GuardedRead::Ok) return false;
     size_t pos = 0;
@@ -203,12 +208,26 @@ bool LoadSnapshot(const std::string& storeFolder, const std::string& hostDir, co
     if (!ReadHead(bytes, pos, stored, count) || bytes.size() - pos < sizeof checksum) return false;
     std::memcpy(&checksum, bytes.data() + pos, sizeof checksum);
     pos += sizeof checksum;
-    if (!(stored == stamp) || StoreChecksum(std::string_view(bytes).substr(pos)) != checksum) return false;
+    if (!(stored == (stamp ? *stamp : StampOf(storeFolder, hostDir, *folderStat))) ||
+        StoreChecksum(std::string_view(bytes).substr(pos)) != checksum)
+        return false;
     // The host names are viewed where they lie in the snapshot's bytes.
     listing.names = std::move(bytes);
     if (ReadEntries(listing, pos, count, false)) return true;
     Empty(listing);
     return false;
+}
+
+}  // namespace
+
+bool LoadSnapshot(const std::string& storeFolder, const std::string& hostDir, const SnapshotStamp& stamp,
+                  Listing& listing) {
+    return LoadSnapshotFile(storeFolder, hostDir, &stamp, nullptr, listing);
+}
+
+bool LoadSnapshot(const std::string& storeFolder, const std::string& hostDir, const struct stat& folder,
+                  Listing& listing) {
+    return LoadSnapshotFile(storeFolder, hostDir, nullptr, &folder, listing);
 }
 
 SnapshotStamp FolderStamp(const struct stat& folder) {

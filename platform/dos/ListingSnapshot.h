@@ -57,6 +57,10 @@ bool LoadStoredListing(const std::string& storeFolder, const std::string& hostDi
 // is damaged.
 bool LoadSnapshot(const std::string& storeFolder, const std::string& hostDir, const SnapshotStamp& stamp,
                   Listing& listing);
+// The same under the stamp of hostDir, whose stat is given, with its alias
+// file as it is now: the alias file looked at only once a snapshot is found.
+bool LoadSnapshot(const std::string& storeFolder, const std::string& hostDir, const struct stat& folder,
+                  Listing& listing);
 
 // Whether the folder open as dirFd lies on a file system whose folders are
 // stamped on every change.
