@@ -10,6 +10,8 @@
 #include "bench/FloorReader.h"
 #include "fonts/ReadFontNames.h"
 
+#include "dos/AliasStore.h"
+
 #include <platform_ext.h>
 
 #include <ft2build.h>
@@ -124,13 +126,35 @@ ProcessRun RunProcess(const std::string& program, const std::vector<std::string>
     return run;
 }
 
-// The listing snapshots the DOS view keeps beside the stored aliases.
+// What the DOS view keeps of each folder's listing, as if every folder had
+// changed since: the snapshots beside the stored aliases removed, and the
+// stores that hold a folder's listing with its aliases ("GVDOSNM3") written
+// again with the aliases alone.
 void RemoveSnapshots(const std::string& store) {
     DIR* dir = opendir(store.c_str());
     if (!dir) return;
-    while (const dirent* entry = readdir(dir))
-        if (entry->d_name[0] == 'L') unlink((store + "/" + entry->d_name).c_str());
+    std::vector<std::string> withListing;
+    while (const dirent* entry = readdir(dir)) {
+        std::string file = store + "/" + entry->d_name;
+        if (entry->d_name[0] == 'L') {
+            unlink(file.c_str());
+            continue;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::string head(9, '\0');
+        if (in.read(&head[0], 9) && head == std::string("GVDOSNM3", 9)) withListing.push_back(file);
+    }
     closedir(dir);
+    for (const std::string& file : withListing) {
+        std::ifstream in(file, std::ios::binary);
+        std::string folder;
+        std::getline(in, folder, '\0');  // the magic
+        std::getline(in, folder, '\0');
+        platform::dos::StoredAliases stored;
+        platform::dos::LoadAliases(store, folder, stored);
+        unlink(file.c_str());
+        platform::dos::SaveAliases(store, folder, stored.aliases);
+    }
 }
 
 double Median(std::vector<double> values) {
@@ -239,7 +263,11 @@ int main(int argc, char** argv) {
         // the same machine; the median of the runs.
         std::string toolOut = std::string(argv[1]) + ".tool.out", floorOut = std::string(argv[1]) + ".floor.out";
         std::vector<double> floorWall, toolWall, floorCpu, toolCpu;
-        RunProcess(argv[3], corpus.host, floorOut);  // warm-up
+        // Warm-up: the tool's stores made afresh, as this build makes them
+        // on a first run, so that the runs below find them as a second run does.
+        const char* home = std::getenv("XDG_DATA_HOME");
+        if (home) std::system(("rm -rf '" + std::string(home) + "/glyvant/dosnames'").c_str());
+        RunProcess(argv[3], corpus.host, floorOut);
         RunProcess(argv[2], corpus.host, toolOut);
         for (int run = 0; run < ProcessRuns; ++run) {
             ProcessRun f = RunProcess(argv[3], corpus.host, floorOut);

@@ -3,18 +3,24 @@
 // the file's magic; otherwise its NUL-ended strings are taken in pairs as
 // entries (an 8.3 name, its first byte the kind when one of F, D, O, L, and
 // a host name) and kept by the platform itself under the folder's stamp, so
-// that what a well-made snapshot says is fuzzed past its checksum. The
+// that what a well-made snapshot says is fuzzed past its checksum. An input
+// that starts with "GVDOSNM3" and a NUL is the folder's listing kept in its
+// alias file instead: the rest (the number of entries, then the entries)
+// stored under the folder's stamp, with the right length and checksum. The
 // folder is then listed through the DOS view as a new run lists it. A name
 // that is no valid 8.3 name or is given twice, a listed name that leads out
 // of the folder, a snapshot refused that still names an entry otherwise
-// than afresh, or a listing other than the snapshot's, abort the run.
+// than afresh, a listing other than the one taken, or names that change at
+// the next run, abort the run.
 #include "fuzz/FuzzFolder.h"
 #include "dos/DirCache.h"
 #include "dos/ListingSnapshot.h"
+#include "dos/StoreFile.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,6 +80,25 @@ void SaveEntries(const FuzzFolder& folder, const std::string& input, const Snaps
     SaveSnapshot(folder.store, folder.hostDir, stamp, listing);
 }
 
+
+// The folder's aliases kept alone, as an earlier run kept them: the
+// listing, if any, is then the snapshot's to give.
+void KeepAliasesAlone(const FuzzFolder& folder) {
+    StoredAliases stored;
+    LoadAliases(folder.store, folder.hostDir, stored);
+    std::remove(AliasFile(folder.store, folder.hostDir).c_str());
+    FuzzFolder::Require(SaveAliases(folder.store, folder.hostDir, stored.aliases));
+}
+
+// The input after the alias file's magic, stored as the alias file's body
+// under the folder's stamp.
+void WriteStoredListing(const FuzzFolder& folder, const std::string& rest, const struct stat& info) {
+    SnapshotStamp stamp = FolderStamp(info);
+    std::string body(reinterpret_cast<const char*>(stamp.fields), sizeof stamp.fields);
+    body.append(rest);
+    WriteRaw(AliasFile(folder.store, folder.hostDir), FramedStore(kMagicWithListing, folder.hostDir, body));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -81,19 +106,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The folder named as a first run names it: its aliases stored, no snapshot.
     folder.Forget();
     FuzzFolder::Require(folder.Names() == folder.fresh);
+    KeepAliasesAlone(folder);
     std::string snapshot = AliasFile(folder.store, folder.hostDir);
     snapshot[folder.store.size() + 1] = 'L';
     std::remove(snapshot.c_str());
     struct stat info;
     FuzzFolder::Require(stat(folder.hostDir.c_str(), &info) == 0);
-    const SnapshotStamp stamp = StampOf(folder.store, folder.hostDir, info);
     std::string input(reinterpret_cast<const char*>(data), size);
-    if (input.compare(0, sizeof kMagic, std::string(kMagic) + '\0') == 0)
+    const std::string withListing = std::string(kMagicWithListing) + '\0';
+    const bool inAliasFile = input.compare(0, withListing.size(), withListing) == 0;
+    if (inAliasFile)
+        WriteStoredListing(folder, input.substr(withListing.size()), info);
+    else if (input.compare(0, sizeof kMagic, std::string(kMagic) + '\0') == 0)
         WriteRaw(snapshot, input);
     else
-        SaveEntries(folder, input, stamp);
+        SaveEntries(folder, input, StampOf(folder.store, folder.hostDir, info));
     Listing loaded;
-    const bool taken = LoadSnapshot(folder.store, folder.hostDir, stamp, loaded);
+    SnapshotStamp stamp;
+    // In the order the DOS view looks for them.
+    const bool taken = LoadSnapshot(folder.store, folder.hostDir, info, loaded) ||
+                       LoadStoredListing(folder.store, folder.hostDir, info, loaded, stamp);
     if (!taken) FuzzFolder::Require(loaded.entries.empty() && loaded.names.empty());
     platform::ResetMachine();
     std::vector<Listed> listed;
@@ -106,12 +138,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzFolder::Require(r.error != 0 || r.host.compare(0, folder.hostDir.size() + 1, folder.hostDir + "/") == 0);
         if (taken) {
             FuzzFolder::Require(loaded.Find(entry.name) != nullptr);
-        } else {
+        } else if (!inAliasFile) {
             FuzzFolder::Require(r.error == 0);
             auto named = folder.fresh.find(r.host.substr(folder.hostDir.size() + 1));
             FuzzFolder::Require(named != folder.fresh.end() && named->second == entry.name);
         }
     }
-    if (!taken) FuzzFolder::Require(listed.size() == folder.fresh.size());
+    if (!taken) {
+        // Refused, the folder is read and named: from the aliases the alias
+        // file gives, if any, and the same at the next run.
+        FuzzFolder::Require(listed.size() == folder.fresh.size());
+        const auto names = folder.Names();
+        platform::ResetMachine();
+        FuzzFolder::Require(folder.Names() == names);
+    }
     return 0;
 }

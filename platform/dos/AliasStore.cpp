@@ -1,6 +1,7 @@
 #include "dos/AliasStore.h"
 
 #include "DriveMap.h"
+#include "ListingSnapshot.h"
 #include "StoreFile.h"
 #include "files/GuardedRead.h"
 #include "files/TempNames.h"
@@ -20,10 +21,11 @@
 namespace platform::dos {
 namespace {
 
-// "GVDOSNM2", the folder's path, the length and checksum of what follows
-// (eight bytes each, this machine's own order: the file never leaves it),
-// then alias and host name pairs, each string ended by a NUL: host names
-// hold any byte but NUL and "/". The stores of earlier versions, "GVDOSNM1"
+// "GVDOSNM2" in a checked frame (StoreFile.h), the body alias and host name
+// pairs, each string ended by a NUL: host names hold any byte but NUL and
+// "/". "GVDOSNM3" in the same frame holds the folder's named listing as well
+// (ListingSnapshot.h), its pairs those entries named by a stored alias. The
+// stores of earlier versions, "GVDOSNM1", the folder's path and the pairs
 // without length and checksum, are still read.
 constexpr std::string_view kMagic = "GVDOSNM2";
 constexpr std::string_view kMagicWithoutChecksum = "GVDOSNM1";
@@ -45,11 +47,15 @@ uint64_t HashOf(std::string_view text) {
 // 44 bits of the hash as a valid 8.3 name ("0123abcd.ef0"), which the DOS
 // view shows as it is, should anyone list the store's folder.
 std::string AliasFile(const std::string& storeFolder, const std::string& hostDir) {
+    static const char hex[] = "0123456789abcdef";
     uint64_t hash = HashOf(hostDir);
-    char name[16];
-    std::snprintf(name, sizeof name, "%08x.%03x", static_cast<unsigned>(hash >> 32),
-                  static_cast<unsigned>((hash >> 20) & 0xFFF));
-    return storeFolder + "/" + name;
+    std::string file;
+    file.reserve(storeFolder.size() + 13);
+    file.append(storeFolder).append("/00000000.000");
+    char* name = &file[storeFolder.size() + 1];
+    for (int i = 0; i < 8; ++i) name[i] = hex[(hash >> (60 - 4 * i)) & 15];
+    for (int i = 0; i < 3; ++i) name[9 + i] = hex[(hash >> (28 - 4 * i)) & 15];
+    return file;
 }
 
 namespace {
@@ -90,52 +96,56 @@ bool Unlink(const std::string& file) {
     return unlink(file.c_str()) == 0;
 }
 
+// The pairs of a store of any form, in the stored order; false when it is
+// another folder's, or cut or damaged.
+bool ReadPairs(std::string_view bytes, const std::string& hostDir, AliasPairs& pairs) {
+    std::string_view body;
+    if (FramedBody(bytes, kMagicWithListing, hostDir, body)) return PairsOfStoredListing(body, pairs);
+    size_t pos = 0;
+    std::string_view magic, folder, alias, host;
+    if (FramedBody(bytes, kMagic, hostDir, body)) {
+        bytes = body;
+    } else if (!NextString(bytes, pos, magic) || magic != kMagicWithoutChecksum || !NextString(bytes, pos, folder) ||
+               folder != hostDir) {
+        return false;  // no store, or a hash twin's file
+    }
+    pairs.reserve(bytes.size() / 24);  // a first guess: a pair of long names takes more
+    while (NextString(bytes, pos, alias) && NextString(bytes, pos, host)) pairs.emplace_back(host, alias);
+    return pos == bytes.size();  // else cut short
+}
+
 }  // namespace
 
 std::string AliasStoreFolder() { return GlyvantDataDir() + "/dosnames"; }
 
 void LoadAliases(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored) {
+    if (ReadGuarded(AliasFile(storeFolder, hostDir), kMaxStoreBytes, stored.bytes) != GuardedRead::Ok) stored.bytes.clear();
+    AliasesOf(storeFolder, hostDir, stored);
+}
+
+void AliasesOf(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored) {
     stored.aliases.clear();
-    if (ReadGuarded(AliasFile(storeFolder, hostDir), kMaxStoreBytes, stored.bytes) != GuardedRead::Ok) return;
-    std::string_view bytes = stored.bytes;
-    size_t pos = 0;
-    std::string_view magic, folder, alias, host;
-    if (!NextString(bytes, pos, magic) || (magic != kMagic && magic != kMagicWithoutChecksum)) return;
-    if (!NextString(bytes, pos, folder) || folder != hostDir) return;  // a hash twin's file
-    if (magic == kMagic) {  // cut or damaged: trust none of it
-        uint64_t length = 0, checksum = 0;
-        if (bytes.size() - pos < sizeof length + sizeof checksum) return;
-        std::memcpy(&length, bytes.data() + pos, sizeof length);
-        std::memcpy(&checksum, bytes.data() + pos + sizeof length, sizeof checksum);
-        pos += sizeof length + sizeof checksum;
-        if (length != bytes.size() - pos || StoreChecksum(bytes.substr(pos)) != checksum) return;
-    }
-    stored.aliases.reserve(bytes.size() / 24);  // a first guess: a pair of long names takes more
-    while (NextString(bytes, pos, alias) && NextString(bytes, pos, host)) stored.aliases.emplace_back(host, alias);
-    if (pos != bytes.size()) stored.aliases.clear();  // cut short: trust none of it
+    if (stored.bytes.empty()) return;
+    if (!ReadPairs(stored.bytes, hostDir, stored.aliases)) stored.aliases.clear();  // trust none of it
     // Another process may have written it unflushed: what this one commits
     // waits for it too.
     if (!stored.aliases.empty()) Remember(AliasFile(storeFolder, hostDir));
 }
 
-bool SaveAliases(const std::string& storeFolder, const std::string& hostDir, const AliasPairs& aliases) {
+bool SaveAliases(const std::string& storeFolder, const std::string& hostDir, const AliasPairs& aliases,
+                 std::string_view listingBody) {
     std::string file = AliasFile(storeFolder, hostDir);
     if (aliases.empty()) return Unlink(file) || errno == ENOENT;
-    std::string bytes;
-    size_t size = kMagic.size() + hostDir.size() + 2 + 16;
-    for (const auto& [host, alias] : aliases) size += host.size() + alias.size() + 2;
-    bytes.reserve(size);
-    bytes.append(kMagic).append(1, '\0').append(hostDir).append(1, '\0');
-    uint64_t length = 0, checksum = 0;
-    size_t lengthAt = bytes.size();
-    bytes.append(sizeof length + sizeof checksum, '\0');
-    for (const auto& [host, alias] : aliases) bytes.append(alias).append(1, '\0').append(host).append(1, '\0');
+    std::string pairs;
+    if (listingBody.empty()) {
+        size_t size = 0;
+        for (const auto& [host, alias] : aliases) size += host.size() + alias.size() + 2;
+        pairs.reserve(size);
+        for (const auto& [host, alias] : aliases) pairs.append(alias).append(1, '\0').append(host).append(1, '\0');
+    }
+    std::string bytes = listingBody.empty() ? FramedStore(kMagic, hostDir, pairs)
+                                            : FramedStore(kMagicWithListing, hostDir, listingBody);
     if (bytes.size() > kMaxStoreBytes) return false;
-    std::string_view pairs = std::string_view(bytes).substr(lengthAt + sizeof length + sizeof checksum);
-    length = pairs.size();
-    checksum = StoreChecksum(pairs);
-    std::memcpy(&bytes[lengthAt], &length, sizeof length);
-    std::memcpy(&bytes[lengthAt + sizeof length], &checksum, sizeof checksum);
     // A folder's first store is not flushed: it is made durable only when
     // something that could name its aliases is (CommitAliases). One that
     // replaces a store is on the disk before its rename: the old one may be

@@ -26,6 +26,12 @@ namespace {
 // margin of the folder's last change might miss a change stamped the same.
 constexpr long kRacyMarginNs = 50L * 1000 * 1000;
 
+// A folder of fewer entries, all under their own names, is read again
+// nearly as cheaply as its snapshot would be (one system call more, and
+// naming that costs about what checking a snapshot does), where making the
+// snapshot costs a first run a file: none is made for it.
+constexpr size_t kSnapshotMinEntries = 64;
+
 // Everything that changes which names a folder holds, or the folder itself.
 constexpr uint32_t kWatchMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
                                 IN_MOVE_SELF | IN_ONLYDIR;
@@ -91,11 +97,10 @@ int FirstOfDigits(int n, int& digits) {
     return first;
 }
 
-// An alias's stem and extension, or the form an alias of so many digits
-// takes of them (the stem as cut to leave room for "~" and the digits), as
-// one number: six bits a character, each part in slots of its own, so that
-// the counters below are kept without a string made or hashed per probe.
-uint64_t AliasKey(const std::string& stem, const std::string& ext, int digits = 0) {
+// An alias's stem and extension as one number: six bits a character, each
+// part in slots of its own, so that the counters below are kept without a
+// string made or hashed per probe.
+uint64_t AliasKey(const std::string& stem, const std::string& ext) {
     // 1 to 63 for each character an alias holds; 0 pads.
     static const auto kCodes = [] {
         std::array<unsigned char, 256> codes{};
@@ -104,12 +109,19 @@ uint64_t AliasKey(const std::string& stem, const std::string& ext, int digits = 
             if (IsDosNameChar(static_cast<char>(c)) && (c < 'a' || c > 'z')) codes[c] = next++;
         return codes;
     }();
-    size_t stemLength = stem.size();
-    if (digits > 0) stemLength = std::min(stemLength, size_t{7} - static_cast<size_t>(std::min(digits, 7)));
-    uint64_t key = static_cast<uint64_t>(digits);
-    for (size_t i = 0; i < 6; ++i) key = key << 6 | (i < stemLength ? kCodes[static_cast<unsigned char>(stem[i])] : 0);
+    uint64_t key = 0;
+    for (size_t i = 0; i < 6; ++i) key = key << 6 | (i < stem.size() ? kCodes[static_cast<unsigned char>(stem[i])] : 0);
     for (size_t i = 0; i < 3; ++i) key = key << 6 | (i < ext.size() ? kCodes[static_cast<unsigned char>(ext[i])] : 0);
     return key;
+}
+
+// The key of the form an alias of so many digits takes, from its stem and
+// extension's key: the digits on top, the stem cut to the characters left
+// beside "~" and the digits, each probe without going through the names.
+uint64_t FormKey(uint64_t key, int digits) {
+    size_t kept = std::min<size_t>(6, size_t{7} - static_cast<size_t>(std::min(digits, 7)));
+    uint64_t stemBits = ((uint64_t{1} << (6 * kept)) - 1) << (18 + 6 * (6 - kept));
+    return static_cast<uint64_t>(digits) << 54 | (key & (stemBits | 0x3FFFF));
 }
 
 // Names every entry of a listing. Stored aliases come first: an alias never
@@ -166,11 +178,12 @@ bool AssignNames(Listing& listing, const StoredAliases& stored, std::unordered_s
     std::string stem, ext;
     for (size_t i : needAlias) {
         AliasParts(entries[i].host, stem, ext);
-        int& n = nextNumber.try_emplace(AliasKey(stem, ext), 1).first->second;
+        const uint64_t key = AliasKey(stem, ext);
+        int& n = nextNumber.try_emplace(key, 1).first->second;
         for (;; ++n) {
             int digits = 0;
             int first = FirstOfDigits(n, digits);
-            int& floor = formFloor.try_emplace(AliasKey(stem, ext, digits), first).first->second;
+            int& floor = formFloor.try_emplace(FormKey(key, digits), first).first->second;
             if (n < floor) {
                 n = floor - 1;  // the loop's step takes it to the floor
                 continue;
@@ -194,16 +207,25 @@ bool Gone(const std::string& hostDir, std::string_view name) {
 // changed. The store is read again under its lock before anything is
 // written, so of two processes naming the same new entries the second takes
 // the first one's names; the lock is taken only when something changed.
-void NameEntries(Listing& listing, const std::string& hostDir, const std::string& storeFolder) {
+// When aliases are stored and a stamp is given, the listing is kept in the
+// same file; true when it was.
+// aliasBytes, when given, is the alias file as just read.
+bool NameEntries(Listing& listing, const std::string& hostDir, const std::string& storeFolder,
+                 const SnapshotStamp* stamp, std::string* aliasBytes) {
     StoredAliases stored;
     std::unordered_set<std::string> reserved;
-    LoadAliases(storeFolder, hostDir, stored);
+    if (aliasBytes) {
+        stored.bytes = std::move(*aliasBytes);
+        AliasesOf(storeFolder, hostDir, stored);
+    } else {
+        LoadAliases(storeFolder, hostDir, stored);
+    }
     bool changed = AssignNames(listing, stored, reserved);
     listing.ownNamesOnly = stored.aliases.empty() && !changed &&
                            std::all_of(listing.entries.begin(), listing.entries.end(), IsOwnName);
-    if (!changed) return;
+    if (!changed) return false;
     AliasStoreLock lock(storeFolder);
-    if (!lock.Held()) return;  // named for this process alone
+    if (!lock.Held()) return false;  // named for this process alone
     StoredAliases locked;
     LoadAliases(storeFolder, hostDir, locked);
     // As read before the lock (a folder's first naming above all): the
@@ -235,7 +257,9 @@ void NameEntries(Listing& listing, const std::string& hostDir, const std::string
     // the entries are in the order of their host names.
     for (auto* pairs : {&before, &wanted})
         if (!std::is_sorted(pairs->begin(), pairs->end())) std::sort(pairs->begin(), pairs->end());
-    if (wanted != before) SaveAliases(storeFolder, hostDir, wanted);
+    if (wanted == before) return false;
+    std::string body = stamp && !wanted.empty() ? StoredListingBody(*stamp, listing, wanted) : std::string();
+    return SaveAliases(storeFolder, hostDir, wanted, body) && !body.empty();
 }
 
 // The entries of the open folder fd, read straight from the kernel in large
@@ -281,12 +305,15 @@ bool ReadEntries(int fd, Listing& listing) {
     return true;
 }
 
-ListStatus ReadListing(int fd, const std::string& hostDir, const std::string& storeFolder, Listing& listing) {
+// Reads and names the folder's entries; with a stamp, kept is set when the
+// listing was kept with the aliases stored.
+ListStatus ReadListing(int fd, const std::string& hostDir, const std::string& storeFolder, Listing& listing,
+                       const SnapshotStamp* stamp, std::string* aliasBytes, bool& kept) {
     if (!ReadEntries(fd, listing)) return ListStatus::Unreadable;
     listing.byHost.Reserve(listing.entries.size());
     for (size_t i = 0; i < listing.entries.size(); ++i)
         listing.byHost.Insert(i, [&listing](size_t at) { return listing.HostOf(at); });
-    NameEntries(listing, hostDir, storeFolder);
+    kept = NameEntries(listing, hostDir, storeFolder, stamp, aliasBytes);
     return ListStatus::Ok;
 }
 
@@ -549,18 +576,31 @@ const Listing* DirCache::Get(const std::string& hostDir, ListStatus& status) {
     }
     // A folder changed within the margin has no snapshot to take: one is
     // made only of a folder read late enough after its last change.
-    if (stamped && fresh->trusted && LoadSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh)) {
+    // Kept as a snapshot beside the alias file, or in the alias file. The
+    // snapshot first: it is looked for with one call when there is none, and
+    // the stores of earlier versions (an alias file of aliases alone, and a
+    // snapshot) cost no more than they did.
+    SnapshotStamp snapshotStamp;
+    std::string aliasBytes;  // the alias file as read there, for the naming
+    bool aliasesRead = stamped && fresh->trusted;
+    if (aliasesRead && (LoadSnapshot(storeFolder_, hostDir, info, *fresh) ||
+                        LoadStoredListing(storeFolder_, hostDir, info, *fresh, snapshotStamp, &aliasBytes))) {
         status = ListStatus::Ok;
         // Its aliases are the alias file's, which may not be on the disk yet.
         AliasesInUse(storeFolder_, hostDir);
     } else {
         // O_DIRECTORY: anything else (a FIFO above all) fails without being opened.
         int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        status = fd < 0 ? WhyNotOpened(hostDir) : ReadListing(fd, hostDir, storeFolder_, *fresh);
-        if (status == ListStatus::Ok && keptLinks) keptLinks.mapped().GiveTo(*fresh);
         // Kept for the next process when read late enough after the last
         // change; not the store's own folder, which every snapshot changes.
-        if (status == ListStatus::Ok && stamped && fresh->trusted && hostDir != storeFolder_ && SnapshotsHold(fd))
+        bool keep = fd >= 0 && stamped && fresh->trusted && hostDir != storeFolder_ && SnapshotsHold(fd);
+        const SnapshotStamp folderStamp = stamped ? FolderStamp(info) : SnapshotStamp();
+        bool kept = false;
+        status = fd < 0 ? WhyNotOpened(hostDir)
+                        : ReadListing(fd, hostDir, storeFolder_, *fresh, keep ? &folderStamp : nullptr,
+                                      aliasesRead ? &aliasBytes : nullptr, kept);
+        if (status == ListStatus::Ok && keptLinks) keptLinks.mapped().GiveTo(*fresh);
+        if (status == ListStatus::Ok && keep && !kept && !(fresh->ownNamesOnly && fresh->entries.size() < kSnapshotMinEntries))
             SaveSnapshot(storeFolder_, hostDir, StampOf(storeFolder_, hostDir, info), *fresh);
         if (fd >= 0) close(fd);
     }

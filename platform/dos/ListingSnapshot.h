@@ -10,9 +10,11 @@
 #define GLYVANT_PLATFORM_LISTING_SNAPSHOT_H
 
 #include "DirCache.h"
+#include "dos/AliasStore.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -26,11 +28,38 @@ struct SnapshotStamp {
 
 // The stamp of hostDir, whose stat is given, with its alias file as it is now.
 SnapshotStamp StampOf(const std::string& storeFolder, const std::string& hostDir, const struct stat& folder);
+// The stamp of the folder alone: of a listing kept in its alias file.
+SnapshotStamp FolderStamp(const struct stat& folder);
+
+// A listing is also kept in the folder's alias file, when its aliases are
+// stored as it is read (on a first run, above all): one file a folder, not
+// two. That store's magic (AliasStore.h), and its body: the stamp, the
+// number of entries and each entry: a code, its 8.3 name and its host name
+// ('F', 'D', 'O', 'L' as in a snapshot; 'f', 'd', 'o', 'l' the same kinds
+// named by a stored alias; 'A' a stored alias of a name the listing lacks).
+constexpr std::string_view kMagicWithListing = "GVDOSNM3";
+// The body for the listing named with these stored aliases (sorted, as a
+// store is written); empty when they are not the listing's.
+std::string StoredListingBody(const SnapshotStamp& stamp, const Listing& listing, const AliasPairs& aliases);
+// The stored aliases of such a body, in order; false when it is damaged.
+bool PairsOfStoredListing(std::string_view body, AliasPairs& pairs);
+// Fills the listing from hostDir's alias file when it holds the folder's
+// listing under this stat's stamp. Either way snapshotStamp is set to the
+// stamp a snapshot of the folder would need (StampOf, from the alias file
+// as opened here). When the listing is not taken, aliasBytes (if given)
+// holds the alias file as read, empty when it could not be: the folder is
+// then named from it without reading it again (AliasesOf).
+bool LoadStoredListing(const std::string& storeFolder, const std::string& hostDir, const struct stat& folder,
+                       Listing& listing, SnapshotStamp& snapshotStamp, std::string* aliasBytes = nullptr);
 
 // Fills the listing's names, entries and indexes from hostDir's snapshot;
 // false, leaving the listing empty, when there is none for this stamp or it
 // is damaged.
 bool LoadSnapshot(const std::string& storeFolder, const std::string& hostDir, const SnapshotStamp& stamp,
+                  Listing& listing);
+// The same under the stamp of hostDir, whose stat is given, with its alias
+// file as it is now: the alias file looked at only once a snapshot is found.
+bool LoadSnapshot(const std::string& storeFolder, const std::string& hostDir, const struct stat& folder,
                   Listing& listing);
 
 // Whether the folder open as dirFd lies on a file system whose folders are

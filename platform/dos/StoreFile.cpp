@@ -67,4 +67,26 @@ uint64_t StoreChecksum(std::string_view bytes) {
     return sum ^ (sum >> 29);
 }
 
+std::string FramedStore(std::string_view magic, const std::string& hostDir, std::string_view body) {
+    std::string bytes;
+    bytes.reserve(magic.size() + hostDir.size() + 18 + body.size());
+    bytes.append(magic).append(1, '\0').append(hostDir).append(1, '\0');
+    uint64_t length = body.size(), checksum = StoreChecksum(body);
+    bytes.append(reinterpret_cast<const char*>(&length), sizeof length);
+    bytes.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
+    return bytes.append(body);
+}
+
+bool FramedBody(std::string_view bytes, std::string_view magic, const std::string& hostDir, std::string_view& body) {
+    size_t folderAt = magic.size() + 1, bodyAt = folderAt + hostDir.size() + 1 + 16;
+    if (bytes.size() < bodyAt || bytes.compare(0, magic.size(), magic) != 0 || bytes[magic.size()] != '\0' ||
+        bytes.compare(folderAt, hostDir.size(), hostDir) != 0 || bytes[folderAt + hostDir.size()] != '\0')
+        return false;
+    uint64_t length = 0, checksum = 0;
+    std::memcpy(&length, bytes.data() + bodyAt - 16, sizeof length);
+    std::memcpy(&checksum, bytes.data() + bodyAt - 8, sizeof checksum);
+    body = bytes.substr(bodyAt);
+    return length == body.size() && StoreChecksum(body) == checksum;
+}
+
 }  // namespace platform::dos

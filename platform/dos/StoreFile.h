@@ -23,6 +23,14 @@ bool WriteStoreFile(const std::string& file, const std::string& bytes, bool flus
 // another valid name, shows.
 uint64_t StoreChecksum(std::string_view bytes);
 
+// The frame of a checked store: its magic and the folder's path, each ended
+// by a NUL, then the length and checksum of the body (eight bytes each, this
+// machine's own order: the file never leaves it), then the body.
+std::string FramedStore(std::string_view magic, const std::string& hostDir, std::string_view body);
+// The body of a framed store of hostDir with this magic; false for another
+// magic or folder, or a body cut or damaged.
+bool FramedBody(std::string_view bytes, std::string_view magic, const std::string& hostDir, std::string_view& body);
+
 }  // namespace platform::dos
 
 #endif

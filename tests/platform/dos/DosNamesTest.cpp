@@ -74,6 +74,19 @@ TEST_P(DosNamesTest, HostNamesAppearUnderTheirDosNames) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DosNamesTest, ::testing::ValuesIn(kNamingCases));
 
+// A stored name is taken only as the DOS view writes one: upper case, a
+// stem of one to eight characters and an extension of one to three.
+TEST(StoredDosName, IsTakenOnlyInTheFormTheViewWrites) {
+    const std::pair<std::string, bool> cases[] = {
+        {"A", true},           {"FONTNA~1.TTF", true}, {"ABCDEFGH.IJK", true}, {"A.B", true},
+        {"$!#%&'()-@^_`{}~", false} /* 16: too long */, {"{}~.@^_", true},
+        {"", false},           {"a.TTF", false},       {"A..B", false},        {".TTF", false},
+        {"A.", false},         {"ABCDEFGHI", false},   {"A.BCDE", false},      {"A.B.C", false},
+        {"A B", false},        {std::string("A\0B", 3), false}, {"A\xC9", false}, {"A/B", false},
+    };
+    for (const auto& [name, valid] : cases) EXPECT_EQ(platform::dos::IsDosName(name), valid) << name;
+}
+
 TEST_F(MachineTest, TenthAliasShortensTheStem) {
     std::string folder = machine.SystemDrive() + "/many";
     for (int i = 1; i <= 10; ++i) WriteHostFile(folder + "/longname" + std::to_string(100 + i) + ".txt", "x");

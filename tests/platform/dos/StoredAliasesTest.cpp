@@ -6,10 +6,13 @@
 #include <windows.h>
 
 #include "dos/AliasStore.h"
+#include "dos/StoreFile.h"
 #include "tests/helpers/TempMachine.h"
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -125,6 +128,75 @@ TEST_F(StoredAliases, AStoreOfTheEarlierFormIsStillRead) {
     EXPECT_EQ(DosName(File("fontname2.ttf")), "FONTNA~1.TTF");
 }
 
+// Every form a store was ever written in gives the aliases it holds. Each
+// holds fontname1.ttf as FONTNA~2.TTF and fontname2.ttf as FONTNA~1.TTF,
+// the reverse of a first naming, and gone.ttf as GONE~1.TTF (not its own
+// name; in the form with a listing, a name that listing lacked).
+TEST_F(StoredAliases, AStoreOfEveryFormGivesTheAliasesItHolds) {
+    auto strings = [](std::initializer_list<std::string> texts) {
+        std::string bytes;
+        for (const std::string& text : texts) bytes.append(text).push_back('\0');
+        return bytes;
+    };
+    const std::string pairs = strings({"FONTNA~2.TTF", "fontname1.ttf", "FONTNA~1.TTF", "fontname2.ttf",
+                                       "GONE~1.TTF", "gone.ttf"});
+    // The form with the folder's listing: a stamp no folder has, so only
+    // the aliases count, then the entries ('f' an entry by a stored alias,
+    // 'F' one by its own name, 'A' an alias kept for a name not listed).
+    std::string listing(80, '\x7F');
+    const uint64_t count = 4;
+    listing.append(reinterpret_cast<const char*>(&count), sizeof count);
+    listing += strings({"fFONTNA~2.TTF", "fontname1.ttf", "fFONTNA~1.TTF", "fontname2.ttf", "AGONE~1.TTF",
+                        "gone.ttf", "FSERIF.TTF", "serif.ttf"});
+    struct Form {
+        const char* what;
+        std::string bytes;
+    };
+    const Form forms[] = {
+        {"without length and checksum", strings({"GVDOSNM1", folder}) + pairs},
+        {"with length and checksum", platform::dos::FramedStore("GVDOSNM2", folder, pairs)},
+        {"with the folder's listing", platform::dos::FramedStore("GVDOSNM3", folder, listing)},
+    };
+    for (const Form& form : forms) {
+        fs::remove_all(folder);
+        fs::remove_all(Store());
+        for (const char* name : {"fontname1.ttf", "fontname2.ttf", "serif.ttf", "gone.ttf"}) WriteHostFile(File(name), "f");
+        WriteHostFile(File("gone long name.ttf"), "g");
+        fs::create_directories(Store());
+        WriteHostFile(platform::dos::AliasFile(Store(), folder), form.bytes);
+        Restart();
+        EXPECT_EQ(DosName(File("fontname1.ttf")), "FONTNA~2.TTF") << form.what;
+        EXPECT_EQ(DosName(File("fontname2.ttf")), "FONTNA~1.TTF") << form.what;
+        EXPECT_EQ(DosName(File("serif.ttf")), "SERIF.TTF") << form.what;
+        EXPECT_EQ(DosName(File("gone.ttf")), "GONE~1.TTF") << form.what;
+        EXPECT_EQ(DosName(File("gone long name.ttf")), "GONELO~1.TTF") << form.what;
+    }
+}
+
+// A folder named well after its last change keeps its listing in its alias
+// file: one file for it, taken by the next run while the folder is as it
+// was, and left for the folder itself once it changes, the aliases kept.
+TEST_F(StoredAliases, AFolderSettledKeepsItsListingWithItsAliases) {
+    WriteHostFile(File("fontname2.ttf"), "2");
+    WriteHostFile(File("fontname1.ttf"), "1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));  // kept only when read well after a change
+    EXPECT_EQ(DosName(File("fontname1.ttf")), "FONTNA~1.TTF");
+    std::vector<std::string> stores;
+    for (const auto& entry : fs::directory_iterator(Store()))
+        if (testhelp::ReadHostFile(entry.path().string()).find(folder + '\0') != std::string::npos)
+            stores.push_back(entry.path().string());
+    ASSERT_EQ(stores, std::vector<std::string>{platform::dos::AliasFile(Store(), folder)});
+    EXPECT_EQ(testhelp::ReadHostFile(stores[0]).compare(0, 9, std::string("GVDOSNM3") + '\0'), 0);
+    // Taken by the next run; read again once the folder changes.
+    Restart();
+    EXPECT_EQ(DosName(File("fontname2.ttf")), "FONTNA~2.TTF");
+    WriteHostFile(File("fontname0.ttf"), "0");
+    Restart();
+    EXPECT_EQ(DosName(File("fontname0.ttf")), "FONTNA~3.TTF");
+    EXPECT_EQ(DosName(File("fontname1.ttf")), "FONTNA~1.TTF");
+    EXPECT_EQ(DosName(File("fontname2.ttf")), "FONTNA~2.TTF");
+}
+
 // Two processes naming the same new folder while the store is locked by a
 // third: the one that lists first read the folder before a file sorting
 // first arrived. Whichever stores first, the other adopts its names.
@@ -177,7 +249,16 @@ TEST_F(StoredAliases, TwoProcessesNamingANewFolderAtOnceAgree) {
 struct Damage {
     const char* what;
     void (*make)(const std::string& storeFile);
+    bool withListing = false;  // the store made as one that holds the folder's listing
 };
+
+// A byte of the body flipped: past the magic, the folder and the frame.
+void FlipInBody(const std::string& f) {
+    std::string bytes = testhelp::ReadHostFile(f);
+    if (bytes.size() < 2) return;
+    bytes[bytes.size() - 2] = static_cast<char>(bytes[bytes.size() - 2] ^ 0x20);
+    WriteHostFile(f, bytes);
+}
 
 const Damage kDamages[] = {
     {"garbage", [](const std::string& f) { WriteHostFile(f, "not a list of names at all"); }},
@@ -206,6 +287,13 @@ const Damage kDamages[] = {
          fs::remove(f);
          fs::create_directory(f);
      }},
+    {"a byte of the pairs changed", FlipInBody},
+    {"with the listing, cut short", [](const std::string& f) {
+         std::string bytes = testhelp::ReadHostFile(f);
+         WriteHostFile(f, bytes.substr(0, bytes.size() - 3));
+     }, true},
+    {"with the listing, a byte changed", FlipInBody, true},
+    {"with the listing, empty", [](const std::string& f) { WriteHostFile(f, ""); }, true},
 };
 
 class DamagedStore : public StoredAliases, public ::testing::WithParamInterface<Damage> {};
@@ -215,6 +303,15 @@ TEST_P(DamagedStore, IsIgnoredAndTheAliasesMadeAgain) {
     EXPECT_EQ(DosName(File("fontname2.ttf")), "FONTNA~1.TTF");
     WriteHostFile(File("fontname1.ttf"), "1");
     EXPECT_EQ(DosName(File("fontname1.ttf")), "FONTNA~2.TTF");
+    if (GetParam().withListing) {
+        // A new file named well after the folder's change: the store is
+        // replaced by one holding the listing too.
+        WriteHostFile(File("fontname3.ttf"), "3");
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        Restart();
+        EXPECT_EQ(DosName(File("fontname3.ttf")), "FONTNA~3.TTF");
+        ASSERT_EQ(testhelp::ReadHostFile(platform::dos::AliasFile(Store(), folder)).compare(0, 8, "GVDOSNM3"), 0);
+    }
     Restart();
     int stores = 0;
     for (const auto& entry : fs::directory_iterator(Store())) {

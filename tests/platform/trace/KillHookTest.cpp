@@ -310,13 +310,14 @@ TEST_F(DosNameStores, AStoreReplacingOneIsFlushedBeforeItsRename) {
 
 
 // A process killed while it writes a store leaves none that is read as
-// whole. A new store (the aliases on a first naming, a listing snapshot on
-// a later one) is made in place: killed before its write, it stands empty,
+// whole. A new store (the aliases and the listing on a first naming, a
+// listing snapshot on a later one) is made in place: killed before its write, it stands empty,
 // is ignored, and the next run names the folder as before and writes it
 // whole. A store that replaces one leaves its temporary, which the next
 // start's sweep removes, and the old store stands.
 TEST_F(DosNameStores, AKilledWriterLeavesNoStoreReadAsWhole) {
     const std::string font = Folder() + "/fontname1.ttf", second = Folder() + "/fontname2.ttf";
+    const std::string plain = Folder() + "/plain.ttf";
     const std::string aliases = platform::dos::AliasFile(Store(), Folder());
     // A snapshot is kept beside the alias file, under its name with an L first.
     std::string snapshot = aliases;
@@ -346,6 +347,7 @@ TEST_F(DosNameStores, AKilledWriterLeavesNoStoreReadAsWhole) {
         auto prepare = [&] {
             fs::remove_all(Store());
             fs::remove(second);
+            fs::remove(plain);
             WriteHostFile(font, "1");
             NameInAnotherProcess(font);
             std::this_thread::sleep_for(std::chrono::milliseconds(80));  // kept only when read well after a change
@@ -353,6 +355,13 @@ TEST_F(DosNameStores, AKilledWriterLeavesNoStoreReadAsWhole) {
             fs::remove(snapshot);
             if (c.replacing) WriteHostFile(second, "2");
             if (!c.snapshot && !c.replacing) fs::remove(aliases);
+            if (c.snapshot) {
+                // The listing kept with the aliases made stale by a file of
+                // its own 8.3 name: the aliases stand, the listing goes to a
+                // snapshot.
+                WriteHostFile(plain, "p");
+                std::this_thread::sleep_for(std::chrono::milliseconds(80));
+            }
         };
         prepare();
         const std::string target = c.snapshot ? snapshot : aliases;

@@ -34,13 +34,18 @@ std::string AliasFile(const std::string& storeFolder, const std::string& hostDir
 // stored or the file is not usable (damaged, too large, not a regular file,
 // or another folder's).
 void LoadAliases(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored);
+// The same for a store already read whole into stored.bytes (empty: none).
+void AliasesOf(const std::string& storeFolder, const std::string& hostDir, StoredAliases& stored);
 
 // Replaces what is stored for hostDir (StoreFile.h: a folder's first store
 // is made in place and not flushed, see CommitAliases; one that replaces a
 // store is flushed before its rename, so that a torn list never stands
-// under the name); with no aliases the file is removed. False when it
-// cannot be written; what was stored before is then left as it was.
-bool SaveAliases(const std::string& storeFolder, const std::string& hostDir, const AliasPairs& aliases);
+// under the name); with no aliases the file is removed. A listingBody, made
+// for these aliases (ListingSnapshot.h), is stored in their place: the
+// folder's named listing and its aliases in one file. False when it cannot
+// be written; what was stored before is then left as it was.
+bool SaveAliases(const std::string& storeFolder, const std::string& hostDir, const AliasPairs& aliases,
+                 std::string_view listingBody = {});
 
 // A store is a cache of names, written without waiting for the disk: lost
 // in a crash, a folder is named again from its entries, by the same rule.
