@@ -66,8 +66,8 @@ bool LoadSnapshot(const std::string& storeFolder, const std::string& hostDir, co
 // stamped on every change.
 bool SnapshotsHold(int dirFd);
 
-// Keeps the named listing as hostDir's snapshot (a temporary file renamed
-// into place); nothing is kept when it cannot be written.
+// Keeps the named listing as hostDir's snapshot, written as WriteStoreFile
+// writes a store; nothing is kept when it cannot be written.
 void SaveSnapshot(const std::string& storeFolder, const std::string& hostDir, const SnapshotStamp& stamp,
                   const Listing& listing);
 
