@@ -17,17 +17,31 @@ void FillSurface(Surface& surface, const Box& box, uint32_t rgb) {
     surface.FillRect(box.left, box.top, box.right, box.bottom, rgb);
 }
 
+// One row of a glyph: the set bits from column `first` up to `end` in rgb.
+// Most of a glyph's bytes are blank; those are passed over whole, and in the
+// others each set bit is found directly.
+void DrawGlyphRow(const uint8_t* bits, int first, int end, uint32_t* row, uint32_t rgb) {
+    for (int byteStart = first & ~7; byteStart < end; byteStart += 8) {
+        unsigned byte = bits[byteStart >> 3];
+        if (byteStart < first) byte &= 0xFFu >> (first - byteStart);  // columns left of the clip
+        if (end - byteStart < 8) byte &= 0xFFu << (8 - (end - byteStart));  // right of it
+        while (byte) {
+            int bit = __builtin_clz(byte) - 24;  // the leftmost set bit: 0 for 0x80
+            row[byteStart + bit] = rgb;
+            byte &= ~(0x80u >> bit);
+        }
+    }
+}
+
 // The glyph's set bits in rgb, its rows and columns cut to the clip first.
 void DrawGlyph(Surface& surface, const Box& clip, const Glyph& glyph, int penX, int baseline, uint32_t rgb) {
     const int left = penX + glyph.left, top = baseline - glyph.top;
     const int firstRow = std::max(0, clip.top - top), endRow = std::min(glyph.rows, clip.bottom - top);
     const int firstColumn = std::max(0, clip.left - left), endColumn = std::min(glyph.width, clip.right - left);
-    for (int gy = firstRow; gy < endRow; ++gy) {
-        const uint8_t* bits = glyph.bits.data() + static_cast<size_t>(gy) * glyph.pitch;
-        uint32_t* row = surface.Row(top + gy) + left;
-        for (int gx = firstColumn; gx < endColumn; ++gx)
-            if ((bits[gx >> 3] >> (7 - (gx & 7))) & 1) row[gx] = rgb;
-    }
+    if (firstColumn >= endColumn) return;
+    for (int gy = firstRow; gy < endRow; ++gy)
+        DrawGlyphRow(glyph.bits.data() + static_cast<size_t>(gy) * glyph.pitch, firstColumn, endColumn,
+                     surface.Row(top + gy) + left, rgb);
 }
 
 void DrawLine(Surface& surface, const Box& clip, int x0, int x1, int y, uint32_t rgb) {

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "host/Host.h"
+#include "QuitSignals.h"
 
 namespace platform::host {
 
@@ -39,7 +40,9 @@ bool DisplayConnection::Open(const SdlLibrary& sdl, SDL_Window* window) {
         !info.info.x11.display)
         return false;
     const Calls* calls = XlibCalls();
-    if (!calls) return false;
+    // SDL's own handlers turn a signal into its quit only at its next read
+    // of the display, which this wait may not make for a long time.
+    if (!calls || !CatchQuitSignals()) return false;
     int fd = calls->connectionNumber(info.info.x11.display);
     if (fd < 0) return false;
     calls_ = calls;
@@ -53,9 +56,9 @@ bool DisplayConnection::HasInput() const {
 }
 
 DisplayConnection::Woke DisplayConnection::Wait(int timeoutMs) const {
-    pollfd connection{fd_, POLLIN, 0};
-    int ready = poll(&connection, 1, timeoutMs == kWaitForever ? -1 : timeoutMs);
-    if (ready > 0) return Woke::Readable;
+    pollfd waited[2] = {{fd_, POLLIN, 0}, {QuitSignalFd(), POLLIN, 0}};
+    int ready = poll(waited, 2, timeoutMs == kWaitForever ? -1 : timeoutMs);
+    if (ready > 0) return waited[1].revents != 0 ? Woke::Interrupted : Woke::Readable;
     // A failed poll (a signal, or no memory for it) ends the wait early,
     // which a wait may do.
     return ready == 0 ? Woke::TimedOut : Woke::Interrupted;

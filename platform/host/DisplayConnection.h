@@ -24,8 +24,9 @@ public:
 
     enum class Woke { Readable, TimedOut, Interrupted };
     // Sleeps until the connection has something to read, for up to timeoutMs
-    // (kWaitForever: without a limit). Interrupted by a signal, so that SDL
-    // can turn the user's Ctrl+C into its quit event.
+    // (kWaitForever: without a limit). Interrupted by a signal: SIGINT and
+    // SIGTERM, caught from Open on (QuitSignals.h), also when one came before
+    // the wait began.
     Woke Wait(int timeoutMs) const;
 
 private:

@@ -11,6 +11,7 @@
 #include "DisplayConnection.h"
 #include "host/Host.h"
 #include "PresentMark.h"
+#include "QuitSignals.h"
 #include "ScaledCopy.h"
 #include "SdlLibrary.h"
 #include "ScaleChoice.h"
@@ -203,6 +204,7 @@ public:
         if (!connection_.IsOpen()) return WaitInSdl(timeoutMs, events);
         const uint32_t start = timeoutMs > 0 ? sdl->GetTicks() : 0;
         for (;;) {
+            TakeQuitSignal(events);
             TakeQueued(events);
             if (events.empty() && connection_.HasInput()) {
                 sdl->PumpEvents();
@@ -219,7 +221,7 @@ public:
             // What arrived, or SDL's quit event for a Ctrl+C that cut the wait short.
             sdl->PumpEvents();
             TakeQueued(events);
-            if (woke == DisplayConnection::Woke::Interrupted) return;
+            if (woke == DisplayConnection::Woke::Interrupted) return TakeQuitSignal(events);
         }
     }
 
@@ -240,6 +242,16 @@ private:
             Translate(e, events);
             got = sdl->PollEvent(&e) != 0;
         }
+    }
+
+    // A SIGINT or SIGTERM that came since the last look: the quit, as SDL's
+    // own handlers would have made it.
+    void TakeQuitSignal(std::vector<HostEvent>& events) {
+        if (!platform::host::TakeQuitSignal()) return;
+        HostEvent quit;
+        quit.kind = HostEvent::Kind::Quit;
+        quit.time = sdl->GetTicks();
+        events.push_back(quit);
     }
 
     // The events SDL has taken in so far, without asking the display for more.

@@ -91,9 +91,7 @@ void SendNcDestroyAndFree(HWND hwnd) {
     s.input.erase(std::remove_if(s.input.begin(), s.input.end(), forWindow), s.input.end());
     // The record leaves the table before it is freed, with the modules' data
     // for the window (WindowData).
-    auto it = s.windows.find(hwnd);
-    std::unique_ptr<Window> gone = std::move(it->second);
-    s.windows.erase(it);
+    std::unique_ptr<Window> gone = RemoveWindow(hwnd);
     MarkScreenChanged();
 }
 
@@ -174,7 +172,7 @@ HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, D
     w.rect = Box{x, y, x + cx, y + cy};
     w.surface = std::make_unique<platform::gdi::Surface>(0, 0);
     UserState& s = State();
-    s.windows[hwnd] = std::move(owned);
+    AddWindow(hwnd, std::move(owned));
     if (parentWindow && (style & WS_CHILD))
         parentWindow->children.push_back(hwnd);  // children keep creation order: tab order
     else

@@ -70,6 +70,9 @@ struct Tracking {
 
 struct UserState {
     std::map<HWND, std::unique_ptr<Window>> windows;
+    // The same windows by handle value, for Find: a window is looked up
+    // hundreds of times a key (the tree walks of painting and composing).
+    std::vector<Window*> byHandle;
     std::vector<HWND> topLevels;  // z-order, top first
     HWND lastHandle{0x00FF};      // handles count up from 0x0100
     std::vector<std::shared_ptr<ClassRecord>> classes;
@@ -100,6 +103,9 @@ UserState& State();
 
 // A live window (not yet past WM_NCDESTROY), or null.
 Window* Find(HWND hwnd);
+// Enters a new window in the table, and takes one out (null if unknown).
+void AddWindow(HWND hwnd, std::unique_ptr<Window> w);
+std::unique_ptr<Window> RemoveWindow(HWND hwnd);
 
 // Sibling list a window lives in: its parent's children or the top-level list.
 std::vector<HWND>& SiblingsOf(const Window& w);

@@ -17,6 +17,7 @@ void ResetWindowManager() {
     // they are freed, with the modules' data for them.
     auto left = std::move(s.windows);
     s.windows.clear();
+    s.byHandle.clear();
     s.posted.clear();
     s.rawInput.clear();
     s.input.clear();

@@ -11,10 +11,27 @@ UserState& State() {
 }
 
 Window* Find(HWND hwnd) {
-    if (hwnd == 0) return nullptr;
-    auto& windows = State().windows;
-    auto it = windows.find(hwnd);
-    return it == windows.end() ? nullptr : it->second.get();
+    const std::vector<Window*>& byHandle = State().byHandle;
+    size_t at = HandleValue(hwnd);
+    return at < byHandle.size() ? byHandle[at] : nullptr;
+}
+
+void AddWindow(HWND hwnd, std::unique_ptr<Window> w) {
+    UserState& s = State();
+    size_t at = HandleValue(hwnd);
+    if (at >= s.byHandle.size()) s.byHandle.resize(at + 1, nullptr);
+    s.byHandle[at] = w.get();
+    s.windows[hwnd] = std::move(w);
+}
+
+std::unique_ptr<Window> RemoveWindow(HWND hwnd) {
+    UserState& s = State();
+    auto it = s.windows.find(hwnd);
+    if (it == s.windows.end()) return nullptr;
+    std::unique_ptr<Window> gone = std::move(it->second);
+    s.windows.erase(it);
+    s.byHandle[HandleValue(hwnd)] = nullptr;
+    return gone;
 }
 
 std::vector<HWND>& SiblingsOf(const Window& w) {

@@ -1,7 +1,7 @@
 // The sdl host's wait on the display it is given (DISPLAY), with keys sent by
-// xdotool to its own window. Each check prints one line, "ok WHAT" or "FAILED
-// WHAT: why"; the program ends with 0 when all passed. A wait that hangs is
-// ended by an alarm, which fails the run.
+// xdotool to its own window and SIGTERM sent to itself. Each check prints one
+// line, "ok WHAT" or "FAILED WHAT: why"; the program ends with 0 when all
+// passed. A wait that hangs is ended by an alarm, which fails the run.
 //   hostwaitcheck
 #include <unistd.h>
 #include <windows.h>
@@ -69,6 +69,19 @@ void WaitForKey(Host& host, int vk, const char* what) {
     Report(came, what, "the key never came among " + std::to_string(events.size()) + " events");
 }
 
+// Waits without a time-out until the quit arrives and reports `what`.
+void WaitForQuit(Host& host, const char* what) {
+    Guard(what);
+    std::vector<HostEvent> events;
+    bool came = false;
+    while (!came && events.size() <= 100) {
+        host.WaitEvents(platform::host::kWaitForever, events);
+        for (const HostEvent& e : events) came = came || e.kind == HostEvent::Kind::Quit;
+    }
+    alarm(0);
+    Report(came, what, "no quit among " + std::to_string(events.size()) + " events");
+}
+
 // Runs an xdotool command line; false when it failed.
 bool Xdotool(const std::string& arguments) {
     return std::system(("xdotool " + arguments).c_str()) == 0;
@@ -123,5 +136,13 @@ int main() {
     screen.Row(10)[10] = 0xFF0000;
     host->Present(screen, platform::gdi::Box{10, 10, 11, 11});
     WaitForKey(*host, VK_F6, "a key read off the connection by a present ends the next wait");
+
+    // SIGTERM (as a benchmark or the session's end sends it) is the quit,
+    // whether it comes during a wait or between two, while the program paints.
+    std::system(("(sleep 0.3; kill -TERM " + std::to_string(getpid()) + ") >/dev/null 2>&1 &").c_str());
+    WaitForQuit(*host, "a SIGTERM during a wait ends it with the quit");
+    Drain(*host);
+    kill(getpid(), SIGTERM);
+    WaitForQuit(*host, "a SIGTERM between two waits ends the next one with the quit");
     return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "GdiFixture.h"
 
 #include <cstring>
+#include <vector>
 
 using gditest::SurfaceTest;
 
@@ -138,6 +139,37 @@ TEST_F(DrawTextTest, DrawsNothingOutsideItsRectangle) {
     DrawText(dc, "A long line of sample text\nand another", -1, &r, DT_WORDBREAK | DT_CENTER);
     EXPECT_GT(Ink(30, 30, 60, 40), 0);
     EXPECT_EQ(Ink() - Ink(30, 30, 60, 40), 0);
+}
+
+// Clip edges inside a glyph's bitmap bytes and on their boundaries: what is
+// left is exactly the unclipped drawing's pixels inside the clip.
+TEST_F(DrawTextTest, AClipThroughGlyphsKeepsExactlyTheirPixelsInside) {
+    HFONT outline = Use("DejaVu Sans", -40, FW_BOLD);
+    const char* text = "WM@";
+    TextOut(dc, 3, 2, text, 3);
+    const std::vector<uint32_t> whole = surface.pixels;
+    ASSERT_GT(Ink(), 0);
+    const RECT clips[] = {
+        {0, 0, 240, 120},  // nothing cut
+        {4, 0, 240, 120},  // the left edge one pixel into the first glyph
+        {11, 5, 19, 30},   // both edges inside bitmap bytes, top and bottom cut
+        {8, 0, 16, 120},   // edges on byte boundaries of a glyph at x 3 + its left
+        {20, 10, 21, 11},  // one pixel
+        {30, 0, 30, 120},  // empty
+    };
+    for (const RECT& clip : clips) {
+        surface.Fill(gditest::kWhite);
+        ExtTextOut(dc, 3, 2, ETO_CLIPPED, &clip, text, 3, nullptr);
+        for (int y = 0; y < surface.height; ++y)
+            for (int x = 0; x < surface.width; ++x) {
+                bool inside = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                uint32_t want = inside ? whole[static_cast<size_t>(y) * surface.width + x] : gditest::kWhite;
+                ASSERT_EQ(surface.Get(x, y), want) << "clip " << clip.left << "," << clip.top << " to "
+                                                   << clip.right << "," << clip.bottom << " at " << x << "," << y;
+            }
+    }
+    Drop(outline);
+    SelectObject(dc, font);
 }
 
 TEST_F(DrawTextTest, BadArgumentsDrawNothing) {

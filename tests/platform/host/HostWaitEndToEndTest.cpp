@@ -1,7 +1,8 @@
 // The sdl host's wait on a real (virtual) X display (tools/hostwait): a wait
 // of 0 ms returns at once, a timed one lasts its time, a key ends a wait
 // without a time-out, also one the display sent before a present read the
-// connection. Fails under CI (skips elsewhere) when the X tools are not there.
+// connection, and SIGTERM is the quit also when it comes between two waits.
+// Fails under CI (skips elsewhere) when the X tools are not there.
 #include <gtest/gtest.h>
 
 #include <filesystem>
