@@ -18,7 +18,9 @@
 # in even ones): keys_floor drawing the sample of each font of the run's slice
 # of the corpus (in the list's order, as app_bench lists it) with FreeType
 # directly, at the program's default sample (16
-# points, 21 pixels, in the pane's 236 x 108), its processor time per font.
+# points, 21 pixels, in the pane's 236 x 108), its processor time per font;
+# then the same again paced, waiting before each font as a program waiting
+# for the next key does, so that it starts each font as a key's work starts.
 # The host's floor, timed beside each run too (after it in odd runs, before
 # it in even ones): sdl_keys_floor, a bare SDL program with a window of the
 # same size, pressed KEYS times Down (it presents the part of the window a
@@ -139,12 +141,15 @@ median_ns() {  # median_ns FILE: the median of its nanosecond lines
 median_ms() { awk -v n="$(median_ns "$1")" 'BEGIN { printf "%.2f", n / 1e6 }'; }
 
 # floor RUN SKIP: the floor over the fonts the run walks, its per-font times
-# appended to floor.all, its median printed.
+# appended to floor.all (paced: paced.all), its median printed.
 floor() {
   sed -n "$(($2 + 2)),$(($2 + keys + 1))p" "$scratch/list" >"$scratch/slice"
   # shellcheck disable=SC2046  # one argument a file; the names have no blanks
   "$build/bin/keys_floor" 21 236 108 $(cat "$scratch/slice") >"$scratch/floor.$1"
   sed 1d "$scratch/floor.$1" | awk '{ printf "%.0f\n", $1 * 1e6 }' >>"$scratch/floor.all"
+  # shellcheck disable=SC2046
+  "$build/bin/keys_floor" --pause "$pause_ms" 21 236 108 $(cat "$scratch/slice") >"$scratch/paced.$1"
+  sed 1d "$scratch/paced.$1" | awk '{ printf "%.0f\n", $1 * 1e6 }' >>"$scratch/paced.all"
   sed -n 's/^floor \([0-9.]*\) ms.*/\1/p' "$scratch/floor.$1"
 }
 
@@ -155,7 +160,11 @@ floor() {
 [ -s "$scratch/list" ] || { echo "app_bench listed no files" >&2; exit 1; }
 
 timeouts=0
-: >"$scratch/floor.all"
+: >"$scratch/floor.all"; : >"$scratch/paced.all"
+# The paced floor waits this long before each font: a key comes after the
+# previous one has settled (60 ms without processor time), so the program
+# starts each key's work with the caches and clock of a waiting process.
+pause_ms=60
 echo "processor time per key, sdl host, $count fonts in the folder, $runs runs of $keys Downs, $((2 * keys)) Tabs, $keys Ctrls:"
 : >"$scratch/down.all"; : >"$scratch/tab.all"; : >"$scratch/ctrl.all"
 : >"$scratch/sdl-down.all"; : >"$scratch/sdl-ctrl.all"
@@ -203,9 +212,15 @@ echo "CPU per key on sdl (Down, new preview): median $(median_ms "$scratch/down.
 echo "CPU per key on sdl (Tab, focus moves): median $(median_ms "$scratch/tab.all") ms"
 echo "CPU per key on sdl (Ctrl, ignored): median $(median_ms "$scratch/ctrl.all") ms"
 echo "FreeType floor per font (the same fonts, drawn directly): median $(median_ms "$scratch/floor.all") ms"
+echo "FreeType floor per font, paced (${pause_ms} ms before each, as the keys come): median $(median_ms "$scratch/paced.all") ms"
 echo "bare SDL program per key: Down (the same part presented) median $(median_ms "$scratch/sdl-down.all") ms, Ctrl (ignored) median $(median_ms "$scratch/sdl-ctrl.all") ms"
 awk -v d="$(median_ns "$scratch/down.all")" -v f="$(median_ns "$scratch/floor.all")" \
   'BEGIN { printf "CPU per Down / FreeType floor: %.2fx (target 1.5)\n", d / f }'
 awk -v d="$(median_ns "$scratch/down.all")" -v f="$(median_ns "$scratch/floor.all")" \
   -v h="$(median_ns "$scratch/sdl-down.all")" \
   'BEGIN { printf "CPU per Down / (FreeType floor + bare SDL Down): %.2fx\n", d / (f + h) }'
+awk -v d="$(median_ns "$scratch/down.all")" -v f="$(median_ns "$scratch/paced.all")" \
+  'BEGIN { printf "CPU per Down / paced FreeType floor: %.2fx\n", d / f }'
+awk -v d="$(median_ns "$scratch/down.all")" -v f="$(median_ns "$scratch/paced.all")" \
+  -v h="$(median_ns "$scratch/sdl-down.all")" \
+  'BEGIN { printf "CPU per Down / (paced FreeType floor + bare SDL Down): %.2fx\n", d / (f + h) }'

@@ -20,6 +20,8 @@ run_keys.log|^CPU per Down / FreeType floor: *\([0-9.][0-9.]*\)x.*|1.5|x|CPU per
 run_keys.log|^CPU per key on sdl (Tab[^:]*: median \([0-9.][0-9.]*\) ms.*|-|ms|CPU per key, sdl: Tab, focus moves
 run_keys.log|^CPU per key on sdl (Ctrl[^:]*: median \([0-9.][0-9.]*\) ms.*|-|ms|CPU per key, sdl: Ctrl, ignored
 run_keys.log|^CPU per Down / (FreeType floor + bare SDL Down): *\([0-9.][0-9.]*\)x.*|-|x|CPU per key, sdl: Down vs both floors
+run_keys.log|^CPU per Down / paced FreeType floor: *\([0-9.][0-9.]*\)x.*|-|x|CPU per key, sdl: Down vs FreeType floor paced as keys
+run_keys.log|^CPU per Down / (paced FreeType floor + bare SDL Down): *\([0-9.][0-9.]*\)x.*|-|x|CPU per key, sdl: Down vs both floors, paced
 run_window.log|^  offscreen  *\([0-9.][0-9.]*\)% of one core.*|0.5|%|idle CPU over 10 s, offscreen
 run_window.log|^  offscreen+caret  *\([0-9.][0-9.]*\)% of one core.*|0.5|%|idle CPU over 10 s, offscreen, caret
 run_window.log|^  sdl  *\([0-9.][0-9.]*\)% of one core.*|0.5|%|idle CPU over 10 s, sdl
