@@ -18,17 +18,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 sh "$root/tools/deps.sh" xvfb xdotool strace
 cmake --build "$build" --target glyvant -j 4 >/dev/null
 scratch="$build/bench-syscalls"
-rm -rf "$scratch"; mkdir -p "$scratch/corpus"
-if [ -s "$build/bench-corpus.txt" ]; then cat "$build/bench-corpus.txt"; else
-  find /usr/share/fonts/truetype -name '*.ttf' | sort; fi | while read -r f; do
-  ln -sf "$f" "$scratch/corpus/"
-done
-count=$(find "$scratch/corpus" -name '*.ttf' | wc -l)
-[ "$count" -gt "$keys" ] || { echo "only $count fonts for $keys Downs" >&2; exit 1; }
-export XDG_DATA_HOME="$scratch/home"
-# shellcheck source=tools/xvfb.sh
-. "$root/tools/xvfb.sh"
-start_xvfb "$scratch"
+# shellcheck source=bench/key_corpus.sh
+. "$root/bench/key_corpus.sh"
+key_corpus "$build" "$scratch" "$keys" "$root"
 pid=
 tracer=
 # shellcheck disable=SC2154  # xvfb is set by start_xvfb
