@@ -3,8 +3,8 @@
 // listing snapshot): the folder's host path as the view keys it, its store
 // folder, the 8.3 names it gets when named afresh, and the checks every
 // listing of it must pass. Its data folder lies in memory where the host
-// has a memory file system: the DOS view flushes an alias file it replaces,
-// which on a disk costs more than everything else a run does.
+// has a memory file system: the DOS view flushes each alias file it
+// replaces to the disk, a wait on every run.
 #ifndef GLYVANT_FUZZ_FUZZ_FOLDER_H
 #define GLYVANT_FUZZ_FUZZ_FOLDER_H
 

@@ -20,9 +20,9 @@ struct FuzzMachine {
     std::string dos;   // its DOS path
 
     // inputName: the input file's name on drive C:, in its root so that its
-    // DOS name does not depend on the other entries of /tmp (their aliases
-    // shift as they come and go). parent: the host folder the data folder
-    // is made in.
+    // DOS name does not depend on the other entries of the parent folder
+    // (their aliases shift as they come and go). parent: the host folder the
+    // data folder is made in.
     explicit FuzzMachine(const char* inputName = "input.ttf", const std::string& parent = "/tmp") {
         std::string pattern = parent + "/glyvant-fuzz-XXXXXX";
         if (!mkdtemp(pattern.data())) std::abort();
