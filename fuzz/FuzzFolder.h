@@ -2,7 +2,9 @@
 // that fuzz what the DOS view keeps about a folder (its stored aliases, its
 // listing snapshot): the folder's host path as the view keys it, its store
 // folder, the 8.3 names it gets when named afresh, and the checks every
-// listing of it must pass.
+// listing of it must pass. Its data folder lies in memory where the host
+// has a memory file system: the DOS view flushes each alias file it
+// replaces to the disk, a wait on every run.
 #ifndef GLYVANT_FUZZ_FUZZ_FOLDER_H
 #define GLYVANT_FUZZ_FUZZ_FOLDER_H
 
@@ -23,8 +25,10 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 struct FuzzFolder {
-    FuzzMachine machine;
+    FuzzMachine machine{"input.ttf", MemoryFolder()};
     std::string hostDir;  // canonical: the key of the folder's aliases
     std::string store;    // the stored aliases' folder
     // Long names sharing stems, own 8.3 names an alias could clash with, a
@@ -36,6 +40,14 @@ struct FuzzFolder {
 
     static void Require(bool condition) {
         if (!condition) std::abort();
+    }
+
+    // A folder of the host's memory file system to make the data folder
+    // in, or /tmp when there is none to write in.
+    static std::string MemoryFolder() {
+        std::error_code error;
+        bool usable = std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK | X_OK) == 0;
+        return usable ? "/dev/shm" : "/tmp";
     }
 
     FuzzFolder() {
@@ -55,7 +67,16 @@ struct FuzzFolder {
     void Forget() {
         std::error_code ignored;
         std::filesystem::remove_all(store, ignored);
+        NewRun();
+    }
+
+    // The machine built again, as a new run of the program finds it. Its
+    // folders are each listed once and kept, not watched: the listing is
+    // read and named the same, without the host's watch, which costs more
+    // to set up and tear down than the rest of a run.
+    static void NewRun() {
         platform::ResetMachine();
+        platform::KeepFolderListings();
     }
 
     // The folder listed through the DOS view: host name -> 8.3 name. Every

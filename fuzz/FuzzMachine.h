@@ -20,11 +20,12 @@ struct FuzzMachine {
     std::string dos;   // its DOS path
 
     // inputName: the input file's name on drive C:, in its root so that its
-    // DOS name does not depend on the other entries of /tmp (their aliases
-    // shift as they come and go).
-    explicit FuzzMachine(const char* inputName = "input.ttf") {
-        char pattern[] = "/tmp/glyvant-fuzz-XXXXXX";
-        if (!mkdtemp(pattern)) std::abort();
+    // DOS name does not depend on the other entries of the parent folder
+    // (their aliases shift as they come and go). parent: the host folder the
+    // data folder is made in.
+    explicit FuzzMachine(const char* inputName = "input.ttf", const std::string& parent = "/tmp") {
+        std::string pattern = parent + "/glyvant-fuzz-XXXXXX";
+        if (!mkdtemp(pattern.data())) std::abort();
         root = pattern;
         setenv("XDG_DATA_HOME", root.c_str(), 1);
         platform::ResetMachine();

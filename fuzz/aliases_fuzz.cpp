@@ -54,13 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         WriteStore(folder, whole ? input : HeaderFor(folder, input) + input);
     platform::dos::StoredAliases stored;
     platform::dos::LoadAliases(folder.store, folder.hostDir, stored);
-    platform::ResetMachine();
+    folder.NewRun();
     const auto names = folder.Names();
     FuzzFolder::Require(names.size() == folder.files.size());
     // What cannot be read whole is not trusted: the folder is named afresh.
     if (stored.aliases.empty()) FuzzFolder::Require(names == folder.fresh);
     // The names given are kept: the next run names the folder the same.
-    platform::ResetMachine();
+    folder.NewRun();
     FuzzFolder::Require(folder.Names() == names);
     return 0;
 }

@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool taken = LoadSnapshot(folder.store, folder.hostDir, info, loaded) ||
                        LoadStoredListing(folder.store, folder.hostDir, info, loaded, stamp);
     if (!taken) FuzzFolder::Require(loaded.entries.empty() && loaded.names.empty());
-    platform::ResetMachine();
+    folder.NewRun();
     std::vector<Listed> listed;
     FuzzFolder::Require(List("C:\\FONTS", listed) == 0);
     std::set<std::string> seen;
@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // file gives, if any, and the same at the next run.
         FuzzFolder::Require(listed.size() == folder.fresh.size());
         const auto names = folder.Names();
-        platform::ResetMachine();
+        folder.NewRun();
         FuzzFolder::Require(folder.Names() == names);
     }
     return 0;
